@@ -1,0 +1,48 @@
+// The headless driver: a manual clock, touch injection, and recording sinks
+// for log and audio. It runs exactly the director's frame loop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/log.hpp"
+#include "engine/math.hpp"
+
+namespace eng {
+
+class HeadlessDriver {
+public:
+    // Creates the view with this frame size (pixels) unless createView is
+    // false, sets the 768 × 1024 fixed-height design resolution on it, puts
+    // `searchPaths` in the asset search path and installs the recording
+    // log and audio sinks.
+    explicit HeadlessDriver(Size frameSize = {768, 1024}, std::vector<std::string> searchPaths = {},
+                            bool createView = true);
+    ~HeadlessDriver();   // resets the director, caches and sinks
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // Runs n frames of 1/60 s (the director's interval).
+    void step(int frames = 1);
+    // Runs frames until `seconds` have passed (rounded to whole frames).
+    void stepSeconds(double seconds);
+
+    // Touches in view coordinates (design units, origin top-left, y down),
+    // dispatched in the next frame.
+    void touchDown(float x, float y, int id = 0);
+    void touchMove(float x, float y, int id = 0);
+    void touchUp(float x, float y, int id = 0);
+    void touchCancel(float x, float y, int id = 0);
+    // Down, one frame, up, one frame.
+    void tap(float x, float y, int id = 0);
+
+    RecordingLogSink& log() { return log_; }
+    RecordingAudio& audio() { return audio_; }
+
+private:
+    RecordingLogSink log_;
+    RecordingAudio audio_;
+};
+
+}  // namespace eng

@@ -1,0 +1,252 @@
+// Timed actions that animate node properties, and their composition.
+//
+// An action captures its start values when it starts, changes nothing
+// before its first advance and writes its exact end value when it finishes.
+// Interpolation is absolute. Time left over when an action finishes inside a
+// frame carries into the next action of a sequence or the next round of a
+// repeat.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+#include "engine/ref.hpp"
+
+namespace eng {
+
+class Node;
+
+class Action : public Ref {
+public:
+    // Binds the action to its node and captures the start values.
+    virtual void start(Node* target);
+    // Advances by dt; returns the part of dt left over once the action has
+    // finished (0 while it still runs).
+    virtual float advance(float dt) = 0;
+    virtual bool isDone() const = 0;
+    // Duration in seconds; an endless action reports a negative value.
+    virtual float duration() const = 0;
+    // A fresh, unstarted copy (sequences and repeats restart their children).
+    virtual Action* clone() const = 0;
+    Node* target() const { return target_; }
+
+protected:
+    Node* target_ = nullptr;
+};
+
+// A finite action of fixed duration, interpolated by update(t) with t in [0, 1].
+class IntervalAction : public Action {
+public:
+    void start(Node* target) override;
+    float advance(float dt) override;
+    bool isDone() const override { return done_; }
+    float duration() const override { return duration_; }
+    virtual void update(float t) = 0;
+
+protected:
+    explicit IntervalAction(float duration) : duration_(duration) {}
+    float duration_;
+    double elapsed_ = 0;
+    bool done_ = false;
+};
+
+class MoveTo : public IntervalAction {
+public:
+    static MoveTo* create(float duration, const Vec2& target);
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    MoveTo(float duration, const Vec2& to) : IntervalAction(duration), to_(to) {}
+
+private:
+    Vec2 from_, to_;
+};
+
+class ScaleTo : public IntervalAction {
+public:
+    static ScaleTo* create(float duration, float scale);
+    static ScaleTo* create(float duration, float scaleX, float scaleY);
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    ScaleTo(float duration, float sx, float sy) : IntervalAction(duration), toX_(sx), toY_(sy) {}
+
+private:
+    float fromX_ = 1, fromY_ = 1, toX_, toY_;
+};
+
+// Straight from the captured rotation to the given angle: to 500 turns 500
+// degrees from 0 and ends exactly on 500.
+class RotateTo : public IntervalAction {
+public:
+    static RotateTo* create(float duration, float degrees);
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    RotateTo(float duration, float degrees) : IntervalAction(duration), to_(degrees) {}
+
+private:
+    float from_ = 0, to_;
+};
+
+class RotateBy : public IntervalAction {
+public:
+    static RotateBy* create(float duration, float deltaDegrees);
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    RotateBy(float duration, float delta) : IntervalAction(duration), delta_(delta) {}
+
+private:
+    float from_ = 0, delta_;
+};
+
+// From the current opacity to 0.
+class FadeOut : public IntervalAction {
+public:
+    static FadeOut* create(float duration);
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    explicit FadeOut(float duration) : IntervalAction(duration) {}
+
+private:
+    float from_ = 255;
+};
+
+class Sequence : public Action {
+public:
+    static Sequence* create(std::vector<Action*> actions);
+    template <class... A>
+    static Sequence* create(A*... actions) { return create(std::vector<Action*>{actions...}); }
+    void start(Node* target) override;
+    float advance(float dt) override;
+    bool isDone() const override;
+    float duration() const override;
+    Action* clone() const override;
+    explicit Sequence(std::vector<Action*> actions);
+    ~Sequence() override;
+
+private:
+    std::vector<Action*> actions_;
+    std::size_t current_ = 0;
+};
+
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(Action* inner);
+    void start(Node* target) override;
+    float advance(float dt) override;
+    bool isDone() const override { return false; }
+    float duration() const override { return -1; }
+    Action* clone() const override;
+    explicit RepeatForever(Action* inner);
+    ~RepeatForever() override;
+
+private:
+    Action* inner_;
+};
+
+// Instant: calls the function once, on its first advance.
+class CallFunc : public Action {
+public:
+    static CallFunc* create(std::function<void()> fn);
+    void start(Node* target) override;
+    float advance(float dt) override;
+    bool isDone() const override { return done_; }
+    float duration() const override { return 0; }
+    Action* clone() const override;
+    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
+
+private:
+    std::function<void()> fn_;
+    bool done_ = false;
+};
+
+// Easing wrappers around an interval action.
+class EaseBackInOut : public IntervalAction {
+public:
+    static EaseBackInOut* create(IntervalAction* inner);
+    static float curve(float t);   // s = 1.70158 × 1.525
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    explicit EaseBackInOut(IntervalAction* inner);
+    ~EaseBackInOut() override;
+
+private:
+    IntervalAction* inner_;
+};
+
+class EaseSineIn : public IntervalAction {
+public:
+    static EaseSineIn* create(IntervalAction* inner);
+    static float curve(float t);   // 1 − cos(t·π/2)
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    explicit EaseSineIn(IntervalAction* inner);
+    ~EaseSineIn() override;
+
+private:
+    IntervalAction* inner_;
+};
+
+// A list of image files shown one after another.
+class Animation : public Ref {
+public:
+    static Animation* create(std::vector<std::string> frameFiles, float delayPerFrame, unsigned loops = 1);
+    Animation(std::vector<std::string> frames, float delay, unsigned loops)
+        : frames_(std::move(frames)), delay_(delay), loops_(loops) {}
+    const std::vector<std::string>& frames() const { return frames_; }
+    float delayPerFrame() const { return delay_; }
+    unsigned loops() const { return loops_; }
+    float totalDuration() const { return frames_.size() * delay_ * loops_; }
+
+private:
+    std::vector<std::string> frames_;
+    float delay_;
+    unsigned loops_;
+};
+
+// Frame i shows for t in [i·delay, (i+1)·delay) of each loop; the action
+// lasts frames × delay × loops and ends on the last frame. Its target must
+// be a sprite.
+class Animate : public IntervalAction {
+public:
+    static Animate* create(Animation* animation);
+    void start(Node* target) override;
+    void update(float t) override;
+    Action* clone() const override;
+    explicit Animate(Animation* animation);
+    ~Animate() override;
+
+private:
+    Animation* animation_;
+    int shownFrame_ = -1;
+};
+
+// Runs the actions of every running node, in the order they were started.
+class ActionRunner {
+public:
+    void add(Action* action, Node* target);    // retains; counts from the next advance
+    void removeAllFor(Node* target);
+    std::size_t countFor(const Node* target) const;
+    void advance(float dt);
+    void clear();
+    std::size_t size() const;
+    ~ActionRunner();
+
+private:
+    struct Entry {
+        Action* action;
+        Node* target;
+        bool removed;
+    };
+    std::vector<Entry> entries_;
+    bool advancing_ = false;
+};
+
+}  // namespace eng
