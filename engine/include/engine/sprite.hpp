@@ -22,13 +22,16 @@ public:
     void setTexture(const std::string& imageFile);
     void setTexture(Texture* texture);
     Texture* getTexture() const { return texture_; }
-    const std::string& imageFile() const;
+    // The file the sprite was last given (also when it fell back to the placeholder).
+    const std::string& imageFile() const { return imageFile_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     ~Sprite() override;
 
 private:
+    void applyTexture(Texture* texture);
     Texture* texture_ = nullptr;
+    std::string imageFile_;
 };
 
 }  // namespace eng
