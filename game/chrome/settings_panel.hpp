@@ -1,0 +1,83 @@
+// The settings panel every activity scene builds into its own layer, and
+// the activity-scene base that carries its members and callbacks. The four
+// scenes differ only by their row of the variant table.
+#pragma once
+
+#include "chrome/screen.hpp"
+
+namespace eng {
+class ImageMenuItem;
+class Menu;
+class MenuItem;
+}  // namespace eng
+
+namespace game {
+
+enum class PanelSound { TapSound, TapSound2 };
+// What settings_Action logs as "tag=%d".
+enum class TagLogValue { LayerTag, ClosedFlag };
+
+struct SettingsVariant {
+    const char* sceneClass;
+    bool hasBack;
+    bool hasNext;
+    int menuZ;
+    PanelSound settingsSound;
+    TagLogValue tagLog;
+    bool nextSoundAfterFade;
+    bool closesOnPressElsewhere;
+    SceneFactory restartTarget;
+    SceneFactory nextTarget;    // null without a next item
+    SceneFactory backTarget;    // null without a back item
+};
+
+// The variant rows, by scene.
+extern const SettingsVariant kHairwashPanel;
+extern const SettingsVariant kSpaPanel;
+extern const SettingsVariant kMakeUpPanel;
+extern const SettingsVariant kDressUpPanel;
+
+class ActivityScene : public Screen {
+public:
+    // Builds the panel (items, menu, closed state); the scene calls it after
+    // its own nodes, right before registerTouchListener.
+    void settings_Setup();
+    // Shows and applies the current MUSIC (right after settings_Setup).
+    void settings_ApplyMusic();
+    void settings_Open();
+    void settings_Close();
+
+    // Menu callbacks.
+    void settings_Action(eng::MenuItem* item);
+    void IsSound(eng::MenuItem* item);
+    void HomeMethod(eng::MenuItem* item);
+    void restartgame(eng::MenuItem* item);
+    void Next_MakeUp(eng::MenuItem* item);
+    void Prev_MakeUp(eng::MenuItem* item);
+
+    void TapSound();     // "Button.mp3"
+    void TapSound2();    // "Tap_Sound.mp3"
+
+    // The spa, make-up and dress-up touch-began step right after
+    // storeTouchPoint: an open panel closes silently.
+    void closePanelOnPressElsewhere();
+
+    const SettingsVariant& panelVariant() const { return *variant_; }
+
+    eng::ImageMenuItem* settingsItem = nullptr;
+    eng::ImageMenuItem* homeItem = nullptr;
+    eng::ImageMenuItem* musicItem = nullptr;
+    eng::ImageMenuItem* restartItem = nullptr;
+    eng::ImageMenuItem* nextItem = nullptr;
+    eng::ImageMenuItem* backItem = nullptr;
+    eng::Menu* settingsMenu = nullptr;
+    bool settingsClosed = false;
+
+protected:
+    explicit ActivityScene(const SettingsVariant& variant) : variant_(&variant) {}
+
+private:
+    const SettingsVariant* variant_;
+};
+
+}  // namespace game
