@@ -6,21 +6,33 @@
 
 namespace eng {
 
+// What every back end provides. Music has one track at a time; effects are
+// identified by the id their play returns.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
+    // Starts the track from its beginning, replacing any track.
     virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
+    // Pausing paused or absent music, and resuming music that is playing or
+    // was never started, do nothing: nothing ever restarts the track.
     virtual void pauseBackgroundMusic() = 0;
     virtual void resumeBackgroundMusic() = 0;
     virtual void stopBackgroundMusic() = 0;
-    // Returns a non-zero id, unique for the process.
+    // Returns a non-zero id, unique for the process, even when the file
+    // cannot be played (stopping that id then does nothing).
     virtual unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
+    // An unknown or finished id does nothing.
     virtual void stopEffect(unsigned id) = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
+    // Applies at once to every effect, playing loops included.
     virtual void setEffectsVolume(float volume) = 0;
     virtual float effectsVolume() const = 0;
 };
+
+// The next effect id: non-zero and never handed out twice in the process,
+// whichever back end asks.
+unsigned newEffectId();
 
 // The game's entry to sound: forwards to the installed back end (a silent
 // one until one is installed).
@@ -48,6 +60,7 @@ private:
 };
 
 // Records every call, in order, with its arguments: the tests' back end.
+// It plays nothing and judges nothing (a volume of 5.0 is recorded as 5.0).
 class RecordingAudio : public AudioBackend {
 public:
     struct Call {
@@ -71,11 +84,17 @@ public:
     float effectsVolume() const override { return volume_; }
 
     const std::vector<Call>& calls() const { return calls_; }
+    // The names of the calls, in order.
+    std::vector<std::string> callNames() const;
     // The files of the playEffect calls, in order.
     std::vector<std::string> effectsPlayed() const;
+    // The ids of looping effects started and not yet stopped, in start order.
+    std::vector<unsigned> loopingEffectsRunning() const;
     void clear() { calls_.clear(); }
 
 private:
+    Call& record(const char* name);
+
     std::vector<Call> calls_;
     float volume_ = 1;
 };
