@@ -33,6 +33,11 @@ SilentAudio& silentAudio() {
 
 }  // namespace
 
+AudioBackend::~AudioBackend() {
+    AudioEngine& engine = AudioEngine::instance();
+    if (engine.backend_ == this) engine.backend_ = nullptr;
+}
+
 unsigned newEffectId() {
     static std::atomic<unsigned> lastId{0};
     unsigned id = ++lastId;

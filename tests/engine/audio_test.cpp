@@ -1,6 +1,7 @@
 // The audio facade and the recording back end the game tests rely on.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -87,6 +88,19 @@ TEST_F(AudioFacadeTest, SilentBackEndStandsInWhenNoneIsInstalled) {
     EXPECT_EQ(audio.effectsVolume(), 0.25f);
     EXPECT_TRUE(recording.calls().empty());
     audio.setEffectsVolume(1.0f);
+}
+
+TEST_F(AudioFacadeTest, ABackEndDestroyedWhileInstalledIsUninstalled) {
+    auto shortLived = std::make_unique<RecordingAudio>();
+    AudioEngine::instance().setBackend(shortLived.get());
+    shortLived.reset();
+    EXPECT_NE(AudioEngine::instance().playEffect("Bell.mp3"), 0u);   // the silent one answers
+
+    // Destroying a back end that is not installed leaves the installed one.
+    AudioEngine::instance().setBackend(&recording);
+    { RecordingAudio bystander; }
+    AudioEngine::instance().playEffect("Bell.mp3");
+    EXPECT_EQ(recording.effectsPlayed(), std::vector<std::string>{"Bell.mp3"});
 }
 
 TEST_F(AudioFacadeTest, LoopingEffectsRunningAreTheLoopsNotYetStopped) {

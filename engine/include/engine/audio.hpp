@@ -10,7 +10,9 @@ namespace eng {
 // identified by the id their play returns.
 class AudioBackend {
 public:
-    virtual ~AudioBackend() = default;
+    // A back end destroyed while installed is uninstalled first, so the
+    // engine never calls into a freed one.
+    virtual ~AudioBackend();
     // Starts the track from its beginning, replacing any track.
     virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;
     // Pausing paused or absent music, and resuming music that is playing or
@@ -56,6 +58,7 @@ public:
     float effectsVolume() { return backend().effectsVolume(); }
 
 private:
+    friend class AudioBackend;
     AudioBackend* backend_ = nullptr;
 };
 

@@ -30,8 +30,10 @@ class JavaVMEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         std::string classPath = "-Djava.class.path=" HOST_CLASS_DIR;
-        // -Xrs: the VM leaves the process's signal handlers alone (the
-        // sanitizers have their own); the rest keeps start-up small.
+        // -Xrs: the VM takes no shutdown signals (SIGINT, SIGTERM, SIGQUIT),
+        // so a timeout or Ctrl-C ends the test as usual. It still uses SIGSEGV
+        // itself, which is why AddressSanitizer runs with handle_segv=0. The
+        // rest keeps start-up small.
         std::vector<std::string> texts = {classPath, "-Xrs", "-XX:+UseSerialGC", "-XX:-UsePerfData",
                                           "-XX:TieredStopAtLevel=1"};
         std::vector<JavaVMOption> options;

@@ -202,9 +202,12 @@ TEST_F(SdlAudioTest, MusicPausesAndResumesButNeverRestarts) {
 
     sound.playBackgroundMusic(kTone, true);
     EXPECT_TRUE(Mix_PlayingMusic());
-    std::this_thread::sleep_for(250ms);
+    double position = 0;
+    for (int waited = 0; (position = Mix_GetMusicPosition(nullptr)) < 0.1 && waited < 300; ++waited)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GE(position, 0.1) << "the music never advanced";
     sound.resumeBackgroundMusic();   // while playing
-    EXPECT_GT(Mix_GetMusicPosition(nullptr), 0.1) << "a resume while playing restarted the track";
+    EXPECT_GE(Mix_GetMusicPosition(nullptr), position) << "a resume while playing restarted the track";
     EXPECT_FALSE(Mix_PausedMusic());
 
     sound.pauseBackgroundMusic();
