@@ -6,6 +6,8 @@ set -euo pipefail
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
+source scripts/ensure-deps.sh
+makeover_ensure_deps
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target particle_file_fuzz
 work="$root/build/fuzz/corpus-run"

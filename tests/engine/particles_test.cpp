@@ -363,6 +363,24 @@ TEST_F(ParticlesTest, TexturesComeFromTheNamedFileOrTheBuiltInDot) {
     EXPECT_TRUE(log_.contains("missing file \"no_such_image.png\""));
 }
 
+// The game's own particle files, as the asset pack has them.
+TEST_F(ParticlesTest, TheGamesParticleFilesLoadWithoutComplaint) {
+    eng::AssetFiles::instance().setSearchPaths({MAKEOVER_PACK_DIR});
+    for (const char* file : {"Back_Stars.plist", "Clean Stars.plist", "water_Shower.plist", "Drayr.plist",
+                             "Smoke.plist", "star_earring.plist", "star_blue.plist", "dress_change_part.plist",
+                             "Hair_partical.plist", "Hair_Plist.plist", "Lips_Plist.plist", "Bindi_Plist.plist",
+                             "EyeShadow_Plist.plist"}) {
+        SCOPED_TRACE(file);
+        ParticleSystem* system = ParticleSystem::create(file);
+        ASSERT_FALSE(system->isInert()) << "built the asset_pack target?";
+        EXPECT_GT(system->config().maxParticles, 0);
+        EXPECT_FALSE(system->texture()->isPlaceholder());
+        step(system, 30);
+        EXPECT_GT(system->liveParticleCount(), 0u);
+    }
+    for (const auto& line : log_.lines()) ADD_FAILURE() << line.text;
+}
+
 // --- motion -------------------------------------------------------------------------------------
 
 // With every variance 0, semi-implicit Euler steps of v += g·dt, p += v·dt
