@@ -2,6 +2,7 @@
 // engine-wide services (actions, one-shots, touch dispatch, frame updates).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,11 +17,16 @@ namespace eng {
 class GLView;
 class Renderer;
 
-// A 0.5 s fade through a colour (black by default): the old scene fades out
-// over the first half, the new one in over the second. It owns both scenes
-// while it runs; at its end the old scene exits, is cleaned up and freed.
+// A fade through a colour (black by default): the old scene fades out over
+// the first half, the new one in over the second. It owns both scenes while
+// it runs; the new one starts running (enters) when the fade starts, the old
+// one keeps running until the fade has lasted its duration, then exits, is
+// cleaned up and freed by the director.
 class FadeTransition : public Scene {
 public:
+    static constexpr float kDefaultDuration = 0.5f;
+
+    // Null for a null incoming scene.
     static FadeTransition* create(float duration, Scene* incoming, Color4B color = {0, 0, 0, 255});
     bool init(float duration, Scene* incoming, Color4B color);
     NodeKind kind() const override { return NodeKind::Transition; }
@@ -31,18 +37,25 @@ public:
     float duration() const { return duration_; }
     float elapsed() const { return static_cast<float>(elapsed_); }
     bool finished() const { return finished_; }
+    // The alpha of the colour drawn over the scene shown now: 0 → 255 over
+    // the first half (over the old scene), 255 → 0 over the second (over the
+    // new one).
+    std::uint8_t coverAlpha() const;
 
+    void onExit() override;
+    void cleanup() override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
 private:
     friend class Director;
-    void begin(Scene* outgoing);     // called by the director when it becomes current
-    void tick(float dt);             // returns through finished()
+    void begin(Scene* outgoing);     // takes over the director's reference to the old scene
+    void tick(float dt);             // counts time; sets finished() once the duration is reached
+    Scene* takeIncoming();           // hands the new scene (and its reference) to the director
     Scene* incoming_ = nullptr;
     Scene* outgoing_ = nullptr;
-    float duration_ = 0.5f;
+    float duration_ = kDefaultDuration;
     double elapsed_ = 0;
-    Color4B color_;
+    Color4B color_{0, 0, 0, 255};
     bool finished_ = false;
 };
 
@@ -59,14 +72,15 @@ public:
     // of two requests in one frame wins; the earlier scene is freed unentered.
     // A null scene changes nothing.
     void replaceScene(Scene* scene);
+    // During a fade this is the fade itself; its incoming scene becomes the
+    // running scene when the fade ends.
     Scene* runningScene() const { return running_; }
-    // The scene the user sees content of: the running one, or during a fade
-    // the fade's incoming scene.
     bool isInTransition() const;
 
     // --- view ----------------------------------------------------------------
     GLView* glView() const { return view_; }
-    void setGLView(GLView* view);
+    void setGLView(GLView* view);    // retained
+    // The view's visible size; (0, 0) while there is no view.
     Size visibleSize() const;
     Vec2 visibleOrigin() const;
     // View coordinates (design units, y down) to GL (y up).
@@ -80,6 +94,8 @@ public:
     void stopAnimation();
     void startAnimation();
     bool isAnimating() const { return animating_; }
+    // A paused director still dispatches touches and draws, but advances
+    // nothing (actions, frame updates, one-shots, fades).
     void pause();
     void resume();       // does nothing unless paused
     bool isPaused() const { return paused_; }
@@ -96,7 +112,8 @@ public:
 
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }   // not owned; null draws nothing
     Renderer* renderer() const { return renderer_; }
-    // Called for every scene that starts running (tools record it).
+    // Called for every scene that becomes the running scene (tools record
+    // it); for a fade, when the fade ends and its new scene takes over.
     void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
 
     // --- services --------------------------------------------------------------
@@ -104,14 +121,23 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     EventDispatcher& eventDispatcher() { return dispatcher_; }
     // Nodes updated every frame after the actions (particle systems register
-    // while running).
+    // while running). One update per node: adding again replaces it. Both are
+    // safe from inside an update; one added there first runs next frame.
     void addFrameUpdate(Node* node, std::function<void(float)> update);
-    void removeFrameUpdate(Node* node);
+    void removeFrameUpdate(const Node* node);
 
 private:
     Director() = default;
+    void advance(float dt);
+    void dispatchQueuedTouches();
     void applyPendingScene();
-    void setRunning(Scene* scene);
+    void finishTransition(FadeTransition* fade);
+    // Makes `scene` (retained by the caller for the director) the running
+    // one: enters it (a fade enters its new scene) and tells the observer.
+    void startScene(Scene* scene);
+    void teardown();
+    void runFrameUpdates(float dt);
+    void draw();
 
     struct QueuedTouch {
         TouchPhase phase;
@@ -133,7 +159,8 @@ private:
     bool paused_ = false;
     std::uint64_t frames_ = 0;
     std::vector<QueuedTouch> touches_;
-    std::vector<FrameUpdate> frameUpdates_;
+    std::vector<FrameUpdate> frameUpdates_;   // removed entries have a null node until compacted
+    bool updatingFrames_ = false;
     std::function<void(Scene*)> sceneObserver_;
     ActionRunner actions_;
     Scheduler scheduler_;

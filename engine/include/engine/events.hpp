@@ -1,6 +1,7 @@
 // Touches, single-touch listeners and their dispatch by scene-graph priority.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     void setSwallowTouches(bool swallow) { swallow_ = swallow; }
     bool isSwallowTouches() const { return swallow_; }
 
+    // The node it is attached to; null once it has been removed.
     Node* node() const { return node_; }
     bool isPaused() const { return paused_; }
 
@@ -54,33 +56,60 @@ private:
     Node* node_ = nullptr;
     bool swallow_ = false;
     bool paused_ = false;
-    std::vector<int> claimed_;   // touch ids this listener holds
 };
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventDispatcher {
 public:
-    // Attaches the listener to the node (retained). Listeners are asked in
-    // reverse draw order of their nodes; listeners of nodes outside the
-    // running scene are inactive.
-    void addListenerWithSceneGraphPriority(TouchListener* listener, Node* node);
-    void removeListenersForNode(Node* node);
-    // Not recursive; a flag, not a counter; at once. A paused listener gets
-    // nothing, not even the end of a touch it had claimed.
-    void pauseListenersForNode(Node* node);
-    void resumeListenersForNode(Node* node);
-
-    // Dispatches one touch event (view coordinates) to the running scene.
-    void dispatch(TouchPhase phase, int touchId, Vec2 locationInView);
-
-    std::size_t listenerCount() const { return listeners_.size(); }
-    void clear();
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
     ~EventDispatcher();
 
+    // Attaches the listener to the node (retained). Listeners are asked in
+    // reverse draw order of their nodes; listeners of nodes outside the
+    // running scene are inactive. Listeners of one node are asked in the
+    // order they were added. A listener attached to a paused node starts
+    // paused.
+    void addListenerWithSceneGraphPriority(TouchListener* listener, Node* node);
+    // Safe at any time, also from inside a handler being dispatched.
+    void removeListenersForNode(const Node* node);
+    // Not recursive; a flag, not a counter; at once. A paused listener gets
+    // nothing, not even the end of a touch it had claimed: that end is
+    // dropped for good, while a finger still down after the resume delivers
+    // its moves again.
+    void pauseListenersForNode(const Node* node);
+    void resumeListenersForNode(const Node* node);
+
+    // Dispatches one touch event (view coordinates) to the running scene.
+    // Each touch id is dispatched on its own.
+    void dispatch(TouchPhase phase, int touchId, Vec2 locationInView);
+
+    std::size_t listenerCount() const;
+    // The touch ids currently down (began and not yet ended or cancelled).
+    std::size_t activeTouchCount() const { return touches_.size(); }
+    void clear();
+
 private:
-    std::vector<TouchListener*> listeners_;
-    std::vector<Touch> activeTouches_;
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<TouchListener*> claimers;   // in claim order; not retained
+    };
+
+    void dispatchBegan(int touchId, Vec2 location);
+    void dispatchToClaimers(TouchPhase phase, int touchId, Vec2 location);
+    // Active listeners, front-most first.
+    std::vector<TouchListener*> listenersInPriorityOrder() const;
+    ActiveTouch* findTouch(int touchId);
+    void forgetTouch(int touchId);
+    void releaseRemoved();
+
+    std::vector<TouchListener*> listeners_;   // retained, in order of addition
+    std::vector<const Node*> pausedNodes_;
+    std::vector<ActiveTouch> touches_;
+    int dispatching_ = 0;
+    bool hasRemoved_ = false;
 };
 
 }  // namespace eng

@@ -11,19 +11,22 @@
 namespace eng {
 
 class Sprite;
+class Touch;
 class TouchListener;
 
+// A pressable node of a menu, anchored at its centre.
 class MenuItem : public Node {
 public:
     using Callback = std::function<void(MenuItem*)>;
 
+    MenuItem();
     NodeKind kind() const override { return NodeKind::MenuItem; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
     bool isSelected() const { return selected_; }
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
-    virtual void activate();       // runs the callback
+    virtual void activate();       // runs the callback with this item, when enabled
     void setCallback(Callback cb) { callback_ = std::move(cb); }
 
 private:
@@ -33,7 +36,8 @@ private:
 };
 
 // A menu item drawn from an image; shows its pressed image while selected.
-// With no disabled image a disabled item draws its normal image.
+// With no disabled image a disabled item draws its normal image. The images
+// are sprites the item owns (not children), drawn over (0, 0, content size).
 class ImageMenuItem : public MenuItem {
 public:
     ImageMenuItem();
@@ -47,12 +51,15 @@ public:
     void setNormalImage(const std::string& imageFile);
     Sprite* normalImage() const { return normal_; }
     Sprite* pressedImage() const { return pressed_; }
+    void setPressedImage(Sprite* sprite);
+    // The image drawn now: pressed while selected (when there is one), else normal.
+    Sprite* shownImage() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
     ~ImageMenuItem() override;
 
 private:
+    static void adopt(Sprite*& slot, Sprite* sprite);
     Sprite* normal_ = nullptr;
     Sprite* pressed_ = nullptr;
 };
@@ -69,12 +76,26 @@ public:
     bool init(const std::vector<MenuItem*>& items);
     NodeKind kind() const override { return NodeKind::Menu; }
     ~Menu() override;
+    void onExit() override;
 
+    // The topmost visible, enabled item whose bounding box holds the point
+    // (GL coordinates); null for none.
     MenuItem* itemAt(const Vec2& worldPoint) const;
+    // The item a press holds now, if any.
+    MenuItem* trackedItem() const { return tracked_; }
+    TouchListener* touchListener() const { return listener_; }
 
 private:
-    TouchListener* listener_ = nullptr;
-    MenuItem* tracked_ = nullptr;
+    bool onBegan(Touch* touch);
+    void onMoved(Touch* touch);
+    void onEnded(Touch* touch);
+    void onCancelled(Touch* touch);
+    bool isOverTracked(const Touch* touch) const;
+    MenuItem* untrack();
+
+    TouchListener* listener_ = nullptr;   // retained; the dispatcher holds it too
+    MenuItem* tracked_ = nullptr;         // retained while a press holds it
+    int trackedTouch_ = -1;
 };
 
 }  // namespace eng

@@ -3,14 +3,16 @@
 
 #include <string>
 
+#include "engine/events.hpp"
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
 
 namespace eng {
 
 enum class ResolutionPolicy {
-    // The frame height maps to the design height; the design width follows
-    // the aspect ratio, rounded up to a whole unit.
+    // The frame height maps to the design height (scale = frame height /
+    // design height); the design width follows the aspect ratio, rounded up
+    // to a whole unit: 1080 × 1920 gives 576 × 1024, 1080 × 2340 gives 473.
     FixedHeight,
 };
 
@@ -30,7 +32,9 @@ public:
     Size frameSize() const { return frame_; }
     void setFrameSize(Size frame);
 
+    // Until a design resolution is set, one design unit is one pixel.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // With the fixed-height policy: (the derived width, the design height).
     Size designResolutionSize() const { return design_; }
     Size visibleSize() const { return visible_; }
     Vec2 visibleOrigin() const { return {0, 0}; }
@@ -51,10 +55,12 @@ public:
 
 private:
     void updateDesign();
+    void queueTouch(TouchPhase phase, int id, float px, float py) const;
     std::string name_;
     Size frame_;
-    Size design_{768, 1024};
-    Size visible_{768, 1024};
+    Size requested_;            // the design size asked for; (0, 0) for none
+    Size design_;
+    Size visible_;
     float scale_ = 1;
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
 };

@@ -6,20 +6,26 @@
 #include <vector>
 
 #include "engine/audio.hpp"
+#include "engine/events.hpp"
 #include "engine/log.hpp"
 #include "engine/math.hpp"
 
 namespace eng {
 
+// One driver at a time: it owns the engine's global state while it lives.
 class HeadlessDriver {
 public:
-    // Creates the view with this frame size (pixels) unless createView is
-    // false, sets the 768 × 1024 fixed-height design resolution on it, puts
-    // `searchPaths` in the asset search path and installs the recording
-    // log and audio sinks.
+    static constexpr Size kDesignSize{768, 1024};
+
+    // Starts from a clean director, creates the view with this frame size
+    // (pixels) unless createView is false, sets the 768 × 1024 fixed-height
+    // design resolution on it, makes `searchPaths` the asset search path and
+    // installs the recording log and audio sinks.
     explicit HeadlessDriver(Size frameSize = {768, 1024}, std::vector<std::string> searchPaths = {},
                             bool createView = true);
-    ~HeadlessDriver();   // resets the director, caches and sinks
+    // Resets the director and the texture cache; puts back the search path
+    // and the sinks that were installed before.
+    ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
@@ -41,8 +47,13 @@ public:
     RecordingAudio& audio() { return audio_; }
 
 private:
+    void queue(TouchPhase phase, float x, float y, int id);
+
     RecordingLogSink log_;
     RecordingAudio audio_;
+    LogSink* previousLog_;
+    AudioBackend* previousAudio_;
+    std::vector<std::string> previousSearchPaths_;
 };
 
 }  // namespace eng

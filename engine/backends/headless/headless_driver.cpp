@@ -1,0 +1,61 @@
+// The headless driver: the director's frame loop on a manual clock.
+#include "engine/headless.hpp"
+
+#include <cmath>
+
+#include "engine/director.hpp"
+#include "engine/files.hpp"
+#include "engine/texture.hpp"
+#include "engine/view.hpp"
+
+namespace eng {
+
+HeadlessDriver::HeadlessDriver(Size frameSize, std::vector<std::string> searchPaths, bool createView)
+    : previousLog_(&logSink()),
+      previousAudio_(&AudioEngine::instance().backend()),
+      previousSearchPaths_(AssetFiles::instance().searchPaths()) {
+    Director::reset();
+    setLogSink(&log_);
+    AudioEngine::instance().setBackend(&audio_);
+    AssetFiles::instance().setSearchPaths(std::move(searchPaths));
+    if (createView) {
+        GLView* view = GLView::create("headless", frameSize);
+        Director::instance().setGLView(view);
+        view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, ResolutionPolicy::FixedHeight);
+    }
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    // The scenes go first: their exits may still log or stop sounds.
+    Director::reset();
+    TextureCache::instance().clear();
+    AssetFiles::instance().setSearchPaths(std::move(previousSearchPaths_));
+    AudioEngine::instance().setBackend(previousAudio_);
+    setLogSink(previousLog_);
+}
+
+void HeadlessDriver::step(int frames) {
+    for (int i = 0; i < frames; ++i) Director::instance().mainLoop();
+}
+
+void HeadlessDriver::stepSeconds(double seconds) {
+    step(static_cast<int>(std::lround(seconds / Director::instance().animationInterval())));
+}
+
+void HeadlessDriver::queue(TouchPhase phase, float x, float y, int id) {
+    Director::instance().queueTouch(phase, id, {x, y});
+}
+
+void HeadlessDriver::touchDown(float x, float y, int id) { queue(TouchPhase::Began, x, y, id); }
+void HeadlessDriver::touchMove(float x, float y, int id) { queue(TouchPhase::Moved, x, y, id); }
+void HeadlessDriver::touchUp(float x, float y, int id) { queue(TouchPhase::Ended, x, y, id); }
+void HeadlessDriver::touchCancel(float x, float y, int id) { queue(TouchPhase::Cancelled, x, y, id); }
+
+void HeadlessDriver::tap(float x, float y, int id) {
+    touchDown(x, y, id);
+    step();
+    touchUp(x, y, id);
+    step();
+}
+
+}  // namespace eng

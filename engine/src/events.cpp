@@ -1,0 +1,186 @@
+// Touch dispatch: front-most listener first, claims per touch id, pausing.
+#include "engine/events.hpp"
+
+#include <algorithm>
+
+#include "engine/director.hpp"
+#include "engine/node.hpp"
+
+namespace eng {
+namespace {
+
+// Nodes of the subtree in draw order: negative-z children, the node's own
+// content, then the other children.
+void appendInDrawOrder(const Node* node, std::vector<const Node*>& out) {
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) appendInDrawOrder(children[i], out);
+    out.push_back(node);
+    for (; i < children.size(); ++i) appendInDrawOrder(children[i], out);
+}
+
+bool isInRunningScene(const Node* node) {
+    const Scene* running = Director::instance().runningScene();
+    if (!running || !node->isRunning()) return false;
+    while (node->getParent()) node = node->getParent();
+    return node == running;
+}
+
+}  // namespace
+
+Vec2 Touch::getLocation() const { return Director::instance().convertToGL(location_); }
+
+TouchListener* TouchListener::create() { return makeAutoreleased<TouchListener>(); }
+
+EventDispatcher::~EventDispatcher() {
+    for (TouchListener* listener : listeners_) listener->release();
+}
+
+void EventDispatcher::addListenerWithSceneGraphPriority(TouchListener* listener, Node* node) {
+    if (!listener || !node || listener->node_) return;
+    listener->retain();
+    listener->node_ = node;
+    listener->paused_ = std::find(pausedNodes_.begin(), pausedNodes_.end(), node) != pausedNodes_.end();
+    listeners_.push_back(listener);
+}
+
+void EventDispatcher::removeListenersForNode(const Node* node) {
+    bool any = false;
+    for (TouchListener* listener : listeners_) {
+        if (listener->node_ != node) continue;
+        listener->node_ = nullptr;
+        for (ActiveTouch& touch : touches_) std::erase(touch.claimers, listener);
+        any = true;
+    }
+    std::erase(pausedNodes_, node);
+    if (!any) return;
+    hasRemoved_ = true;
+    if (dispatching_ == 0) releaseRemoved();
+}
+
+void EventDispatcher::releaseRemoved() {
+    if (!hasRemoved_) return;
+    hasRemoved_ = false;
+    std::vector<TouchListener*> removed;
+    std::erase_if(listeners_, [&removed](TouchListener* listener) {
+        if (listener->node_) return false;
+        removed.push_back(listener);
+        return true;
+    });
+    // Released once the list is consistent: a listener's handlers may hold
+    // the last reference to something whose destructor comes back here.
+    for (TouchListener* listener : removed) listener->release();
+}
+
+void EventDispatcher::pauseListenersForNode(const Node* node) {
+    if (std::find(pausedNodes_.begin(), pausedNodes_.end(), node) == pausedNodes_.end()) pausedNodes_.push_back(node);
+    for (TouchListener* listener : listeners_) {
+        if (listener->node_ == node) listener->paused_ = true;
+    }
+}
+
+void EventDispatcher::resumeListenersForNode(const Node* node) {
+    std::erase(pausedNodes_, node);
+    for (TouchListener* listener : listeners_) {
+        if (listener->node_ == node) listener->paused_ = false;
+    }
+}
+
+std::size_t EventDispatcher::listenerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(), [](const TouchListener* l) { return l->node_; }));
+}
+
+void EventDispatcher::clear() {
+    for (TouchListener* listener : listeners_) listener->node_ = nullptr;
+    touches_.clear();
+    pausedNodes_.clear();
+    hasRemoved_ = true;
+    if (dispatching_ == 0) releaseRemoved();
+}
+
+EventDispatcher::ActiveTouch* EventDispatcher::findTouch(int touchId) {
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [touchId](const ActiveTouch& t) { return t.touch.getId() == touchId; });
+    return it == touches_.end() ? nullptr : &*it;
+}
+
+void EventDispatcher::forgetTouch(int touchId) {
+    std::erase_if(touches_, [touchId](const ActiveTouch& t) { return t.touch.getId() == touchId; });
+}
+
+std::vector<TouchListener*> EventDispatcher::listenersInPriorityOrder() const {
+    std::vector<TouchListener*> ordered;
+    const Scene* running = Director::instance().runningScene();
+    if (!running || listeners_.empty()) return ordered;
+
+    // Listener indices sorted by node, so each node of the walk finds its
+    // listeners (in order of addition) with one binary search.
+    std::vector<std::pair<const Node*, std::size_t>> byNode;
+    byNode.reserve(listeners_.size());
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i]->node_) byNode.emplace_back(listeners_[i]->node_, i);
+    }
+    std::sort(byNode.begin(), byNode.end());
+
+    std::vector<const Node*> drawOrder;
+    appendInDrawOrder(running, drawOrder);
+    ordered.reserve(byNode.size());
+    for (auto node = drawOrder.rbegin(); node != drawOrder.rend(); ++node) {
+        auto it = std::lower_bound(byNode.begin(), byNode.end(), std::make_pair(*node, std::size_t{0}));
+        for (; it != byNode.end() && it->first == *node; ++it) ordered.push_back(listeners_[it->second]);
+    }
+    return ordered;
+}
+
+void EventDispatcher::dispatch(TouchPhase phase, int touchId, Vec2 locationInView) {
+    ++dispatching_;
+    if (phase == TouchPhase::Began) {
+        dispatchBegan(touchId, locationInView);
+    } else {
+        dispatchToClaimers(phase, touchId, locationInView);
+    }
+    if (--dispatching_ == 0) releaseRemoved();
+}
+
+void EventDispatcher::dispatchBegan(int touchId, Vec2 location) {
+    // A new press on an id still down means its end was lost: its old
+    // claims go with it.
+    forgetTouch(touchId);
+    touches_.push_back({Touch(touchId, location), {}});
+    Touch touch(touchId, location);
+    Event event;
+
+    for (TouchListener* listener : listenersInPriorityOrder()) {
+        // Earlier handlers may have removed, paused or unhooked this one.
+        if (!listener->node_ || listener->paused_ || !listener->node_->isRunning() || !listener->onTouchBegan) continue;
+        if (!listener->onTouchBegan(&touch, &event)) continue;
+        if (!listener->node_) continue;   // removed by its own handler
+        if (ActiveTouch* active = findTouch(touchId)) active->claimers.push_back(listener);
+        if (listener->swallow_) break;
+    }
+    if (ActiveTouch* active = findTouch(touchId); active && active->claimers.empty()) forgetTouch(touchId);
+}
+
+void EventDispatcher::dispatchToClaimers(TouchPhase phase, int touchId, Vec2 location) {
+    ActiveTouch* active = findTouch(touchId);
+    if (!active) return;
+    active->touch.moveTo(location);
+    const Touch touch = active->touch;
+    const std::vector<TouchListener*> claimers = active->claimers;
+    // Ended and cancelled close the touch before any handler runs, also for
+    // claimers that are paused now: their end is dropped for good.
+    if (phase != TouchPhase::Moved) forgetTouch(touchId);
+
+    Event event;
+    Touch delivered = touch;
+    for (TouchListener* listener : claimers) {
+        if (!listener->node_ || listener->paused_ || !isInRunningScene(listener->node_)) continue;
+        const auto& handler = phase == TouchPhase::Moved   ? listener->onTouchMoved
+                              : phase == TouchPhase::Ended ? listener->onTouchEnded
+                                                           : listener->onTouchCancelled;
+        if (handler) handler(&delivered, &event);
+    }
+}
+
+}  // namespace eng
