@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -28,7 +29,11 @@ public:
     virtual bool isDone() const = 0;
     // Duration in seconds; an endless action reports a negative value.
     virtual float duration() const = 0;
-    // A fresh, unstarted copy (sequences and repeats restart their children).
+    // Detaches the action from its node (children too): whatever is still
+    // running of it changes nothing more. The runner calls it when the action
+    // is removed, which may happen from inside the action's own advance.
+    virtual void stop();
+    // A fresh, unstarted, autoreleased copy.
     virtual Action* clone() const = 0;
     Node* target() const { return target_; }
 
@@ -46,7 +51,7 @@ public:
     virtual void update(float t) = 0;
 
 protected:
-    explicit IntervalAction(float duration) : duration_(duration) {}
+    explicit IntervalAction(float duration) : duration_(duration > 0 ? duration : 0) {}
     float duration_;
     double elapsed_ = 0;
     bool done_ = false;
@@ -116,14 +121,17 @@ private:
     float from_ = 255;
 };
 
+// Runs its actions one after another; null entries are skipped. Each child
+// captures its start values when its turn comes.
 class Sequence : public Action {
 public:
     static Sequence* create(std::vector<Action*> actions);
     template <class... A>
     static Sequence* create(A*... actions) { return create(std::vector<Action*>{actions...}); }
     void start(Node* target) override;
+    void stop() override;
     float advance(float dt) override;
-    bool isDone() const override;
+    bool isDone() const override { return done_; }
     float duration() const override;
     Action* clone() const override;
     explicit Sequence(std::vector<Action*> actions);
@@ -132,12 +140,15 @@ public:
 private:
     std::vector<Action*> actions_;
     std::size_t current_ = 0;
+    bool done_ = false;
 };
 
+// Restarts its action whenever it ends; an instant action runs once a frame.
 class RepeatForever : public Action {
 public:
-    static RepeatForever* create(Action* inner);
+    static RepeatForever* create(Action* inner);   // null for a null action
     void start(Node* target) override;
+    void stop() override;
     float advance(float dt) override;
     bool isDone() const override { return false; }
     float duration() const override { return -1; }
@@ -165,33 +176,40 @@ private:
     bool done_ = false;
 };
 
-// Easing wrappers around an interval action.
-class EaseBackInOut : public IntervalAction {
+// Easing wrappers: the inner action is driven with the eased time.
+class EaseAction : public IntervalAction {
 public:
-    static EaseBackInOut* create(IntervalAction* inner);
-    static float curve(float t);   // s = 1.70158 × 1.525
     void start(Node* target) override;
-    void update(float t) override;
-    Action* clone() const override;
-    explicit EaseBackInOut(IntervalAction* inner);
-    ~EaseBackInOut() override;
+    void stop() override;
+    void update(float t) override { inner_->update(ease(t)); }
+    ~EaseAction() override;
 
-private:
+protected:
+    explicit EaseAction(IntervalAction* inner);
+    virtual float ease(float t) const = 0;
     IntervalAction* inner_;
 };
 
-class EaseSineIn : public IntervalAction {
+class EaseBackInOut : public EaseAction {
 public:
-    static EaseSineIn* create(IntervalAction* inner);
-    static float curve(float t);   // 1 − cos(t·π/2)
-    void start(Node* target) override;
-    void update(float t) override;
+    static EaseBackInOut* create(IntervalAction* inner);   // null for a null action
+    static float curve(float t);   // s = 1.70158 × 1.525
     Action* clone() const override;
-    explicit EaseSineIn(IntervalAction* inner);
-    ~EaseSineIn() override;
+    explicit EaseBackInOut(IntervalAction* inner) : EaseAction(inner) {}
 
-private:
-    IntervalAction* inner_;
+protected:
+    float ease(float t) const override { return curve(t); }
+};
+
+class EaseSineIn : public EaseAction {
+public:
+    static EaseSineIn* create(IntervalAction* inner);   // null for a null action
+    static float curve(float t);   // 1 − cos(t·π/2)
+    Action* clone() const override;
+    explicit EaseSineIn(IntervalAction* inner) : EaseAction(inner) {}
+
+protected:
+    float ease(float t) const override { return curve(t); }
 };
 
 // A list of image files shown one after another.
@@ -213,10 +231,10 @@ private:
 
 // Frame i shows for t in [i·delay, (i+1)·delay) of each loop; the action
 // lasts frames × delay × loops and ends on the last frame. Its target must
-// be a sprite.
+// be a sprite (on any other node it only takes its time).
 class Animate : public IntervalAction {
 public:
-    static Animate* create(Animation* animation);
+    static Animate* create(Animation* animation);   // null for a null animation
     void start(Node* target) override;
     void update(float t) override;
     Action* clone() const override;
@@ -229,23 +247,39 @@ private:
 };
 
 // Runs the actions of every running node, in the order they were started.
+// Actions of nodes that are not running are kept and wait.
 class ActionRunner {
 public:
-    void add(Action* action, Node* target);    // retains; counts from the next advance
-    void removeAllFor(Node* target);
+    ActionRunner() = default;
+    ActionRunner(const ActionRunner&) = delete;
+    ActionRunner& operator=(const ActionRunner&) = delete;
+    ~ActionRunner();
+
+    // Retains the action and starts it on the target (its start values are
+    // captured now); it first counts time in the next advance.
+    void add(Action* action, Node* target);
+    // Safe at any time, also from inside an action's advance.
+    void removeAllFor(const Node* target);
     std::size_t countFor(const Node* target) const;
+    // Advances the entries present when it begins; finished and removed
+    // ones are released after the pass.
     void advance(float dt);
     void clear();
-    std::size_t size() const;
-    ~ActionRunner();
+    std::size_t size() const;   // actions not yet finished or removed
 
 private:
     struct Entry {
-        Action* action;
+        Action* action;   // null once released
         Node* target;
         bool removed;
     };
+    void markRemoved(Entry& entry);
+    // Drops removed entries: all of them after a pass, otherwise only once
+    // they are half the list, so that a scene's worth of removals stays linear.
+    void compact(bool onlyIfSparse);
     std::vector<Entry> entries_;
+    std::unordered_map<const Node*, std::size_t> liveCount_;   // entries not removed, by node
+    std::size_t removedCount_ = 0;
     bool advancing_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -11,14 +12,17 @@ class Node;
 
 class Scheduler {
 public:
-    // Ignored while a call for (node, key) is pending. Counts from the next
-    // advance, so a delay of 0 fires in the next advance.
+    // Ignored while a call for (node, key) is pending (the first timer
+    // stays), and for a null node. Counts from the next advance, so a delay
+    // of 0 fires in the next advance. The callback gets the time counted.
     void scheduleOnce(Node* node, const std::string& key, float delay, std::function<void(float)> callback);
     bool isScheduled(const Node* node, const std::string& key) const;
     void unschedule(const Node* node, const std::string& key);
     void unscheduleAllFor(const Node* node);
     // Fires what is due, in request order; the entry is removed before its
-    // callback runs. Calls of nodes that are not running wait.
+    // callback runs, so the callback may request itself again. Calls of
+    // nodes that are not running wait; calls requested during the pass wait
+    // for the next one.
     void advance(float dt);
     std::size_t pendingCount() const;
     void clear();
@@ -27,13 +31,22 @@ private:
     struct Entry {
         Node* node;
         std::string key;
-        float delay;
+        double delay;
         double elapsed;
         std::function<void(float)> callback;
         bool removed;
-        bool fresh;      // requested during this frame: starts counting next advance
     };
+    using Callbacks = std::vector<std::function<void(float)>>;
+    // Marks the entry removed; its callback goes to `dropped` (destroyed by
+    // the caller once the lists are consistent), or stays until the pass ends.
+    void markRemoved(Entry& entry, Callbacks* dropped);
+    void compact(bool onlyIfSparse);
     std::vector<Entry> entries_;
+    // The pending keys of each node: the one-pending rule and the early way
+    // out of unscheduleAllFor for the many nodes that have none.
+    std::unordered_map<const Node*, std::vector<std::string>> pendingKeys_;
+    std::size_t removedCount_ = 0;
+    bool advancing_ = false;
 };
 
 }  // namespace eng
