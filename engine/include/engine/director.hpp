@@ -67,6 +67,8 @@ public:
     static void reset();
 
     // --- scenes -------------------------------------------------------------
+    // The first scene: entered at once. With a scene already running it is
+    // a replace request.
     void runWithScene(Scene* scene);
     // Requests a change, applied after the frame's touch dispatch. The later
     // of two requests in one frame wins; the earlier scene is freed unentered.
