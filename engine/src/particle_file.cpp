@@ -343,8 +343,9 @@ std::optional<ParticleConfig> parseParticleFile(std::string_view text, const std
     std::string_view textureImageData;
     for (pugi::xml_node key = dict.first_child(); key; key = key.next_sibling()) {
         if (key.type() != pugi::node_element || std::string_view(key.name()) != "key") {
-            reader.error(key.type() == pugi::node_element ? "<" + std::string(key.name()).substr(0, 64) + "> where a <key> should be"
-                                                          : std::string("text where a <key> should be"));
+            const std::string found =
+                key.type() == pugi::node_element ? "<" + std::string(key.name()).substr(0, 64) + ">" : "text";
+            reader.error(found + " where a <key> should be");
             return std::nullopt;
         }
         const std::string_view name = trimmed(key.text().get());

@@ -253,14 +253,11 @@ void ParticleSystem::update(float dt) {
     const ParticleConfig& cfg = *config_;
     const bool radiusMode = cfg.emitterType == 1;
 
-    for (std::size_t i = 0; i < s.particles.size();) {
-        Particle& p = s.particles[i];
+    // Dead particles are squeezed out in place, keeping the draw order.
+    std::size_t kept = 0;
+    for (Particle& p : s.particles) {
         p.age += dt;
-        if (p.age >= p.life) {
-            p = s.particles.back();
-            s.particles.pop_back();
-            continue;
-        }
+        if (p.age >= p.life) continue;
         if (radiusMode) {
             p.angle += p.degreesPerSecond * dt;
             const float radius = p.startRadius + p.deltaRadius * (p.age / p.life);
@@ -274,8 +271,9 @@ void ParticleSystem::update(float dt) {
             p.velocity = p.velocity + accel * dt;
             p.offset = p.offset + p.velocity * dt;
         }
-        ++i;
+        s.particles[kept++] = p;
     }
+    s.particles.resize(kept);
 
     if (s.emitting) {
         const std::size_t capacity = static_cast<std::size_t>(cfg.maxParticles);

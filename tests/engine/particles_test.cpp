@@ -569,7 +569,8 @@ TEST_F(ParticlesTest, NodeScaleScalesSpreadSpeedAndSize) {
         float scaleX, scaleY;
         float size;   // 10 × sqrt(scaleX × scaleY)
     };
-    for (const Case& k : {Case{1, 1, 10}, Case{1.7f, 1.7f, 17}, Case{2, 0.5f, 10}, Case{0.75f, 1, 10 * std::sqrt(0.75f)}}) {
+    const Case cases[] = {{1, 1, 10}, {1.7f, 1.7f, 17}, {2, 0.5f, 10}, {0.75f, 1, 10 * std::sqrt(0.75f)}};
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.scaleX);
         ParticleSystem* system = ParticleSystem::createWithConfig(c, "scaled");
         system->setScaleX(k.scaleX);
