@@ -23,6 +23,12 @@ struct PageArrowsStyle {
     bool backToMiddleSetsOnlyNext;
 };
 
+// The four paged panels' styles.
+inline constexpr PageArrowsStyle kHairwashToolPanelArrows{1, 4, PageArrowsStyle::Feedback::SquashBounce, true, true, true};
+inline constexpr PageArrowsStyle kSpaToolPanelArrows{0, 6, PageArrowsStyle::Feedback::SquashBounce, true, true, true};
+inline constexpr PageArrowsStyle kMakeUpCategoryBarArrows{0, 4, PageArrowsStyle::Feedback::TapPulse, false, true, false};
+inline constexpr PageArrowsStyle kDressUpCategoryBarArrows{1, 2, PageArrowsStyle::Feedback::TapPulse, true, true, false};
+
 class PageArrows {
 public:
     explicit PageArrows(const PageArrowsStyle& style) : style_(&style) {}

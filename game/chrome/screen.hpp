@@ -9,12 +9,8 @@
 #include "engine/events.hpp"
 #include "engine/layer.hpp"
 #include "engine/math.hpp"
-
-namespace eng {
-class Node;
-class Sprite;
-class ParticleSystem;
-}  // namespace eng
+#include "engine/particles.hpp"
+#include "engine/sprite.hpp"
 
 namespace game {
 
@@ -72,14 +68,14 @@ public:
 
     // --- feedback actions -------------------------------------------------------------------
     void tapPulse(eng::Node* node);                       // to 1.1× in 0.2 s and back in 0.2 s
-    void pulseHint(eng::Node* node, float halfPeriod, float factor);   // forever
+    void pulseHint(eng::Node* node, float halfPeriod, double factor);   // forever
     void wobble(eng::Node* node, float firstLegSeconds);  // +2° in T1, −2° in 0.5 s, forever
     void squashBounce(eng::Node* node);                   // six 0.1 s squash steps
 
     // --- bursts -----------------------------------------------------------------------------
     // A particle system at `position`, uniform scale k × scaleX then k × scaleY
     // (the second stays), added at z; never removed.
-    eng::ParticleSystem* placeParticle(const char* plistFile, eng::Vec2 position, float k = 1, int z = 100);
+    eng::ParticleSystem* placeParticle(const char* plistFile, eng::Vec2 position, double k = 1, int z = 100);
     // "Clean Stars.plist" at design (384, 490) with the bell as asked.
     eng::ParticleSystem* celebrationBurst(Bell bell, int z = 100);
 

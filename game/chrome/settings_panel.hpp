@@ -3,6 +3,8 @@
 // scenes differ only by their row of the variant table.
 #pragma once
 
+#include <vector>
+
 #include "chrome/screen.hpp"
 
 namespace eng {
@@ -77,6 +79,13 @@ protected:
     explicit ActivityScene(const SettingsVariant& variant) : variant_(&variant) {}
 
 private:
+    // A row of the panel's column: 0 is the settings item and the stack place.
+    eng::Vec2 panelPlace(int row) const;
+    // The lower items of this variant, top to bottom.
+    std::vector<eng::ImageMenuItem*> lowerItems() const;
+    // The music item's image, the background music and the effects volume.
+    void showSoundSwitch(bool on);
+
     const SettingsVariant* variant_;
 };
 

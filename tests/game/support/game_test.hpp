@@ -2,6 +2,7 @@
 // pack, with recording log and audio, and the program-wide state reset.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,8 +30,12 @@ protected:
     void TearDown() override;
 
     // Starts the headless engine on a frame (pixels), the pack in the asset
-    // search path, with extra folders (fixtures) put first.
-    void startEngine(eng::Size frame = kFrame768, std::vector<std::string> extraAssetFolders = {});
+    // search path, with extra folders (fixtures) put first. Without a view,
+    // the director has none until the game makes one.
+    void startEngine(eng::Size frame = kFrame768, std::vector<std::string> extraAssetFolders = {},
+                     bool createView = true);
+    // A folder of tests/fixtures/game, for extraAssetFolders.
+    static std::string fixtureFolder(const char* name);
 
     // Runs a scene made by a scene factory as the first scene and returns
     // its one layer, cast to T (null when the factory gave null).
