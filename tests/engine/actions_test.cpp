@@ -43,19 +43,30 @@ protected:
     testing::KeptNodes kept_;
 };
 
-TEST_F(ActionsTest, HalfSecondMoveCompletesOnTheThirtiethSixtiethAndNotBefore) {
-    Node* node = runningNode();
-    node->setPosition(10, 20);
-    node->runAction(MoveTo::create(0.5f, {110, 220}));
-    EXPECT_EQ(node->getPosition(), Vec2(10, 20)) << "nothing changes before the first advance";
+TEST_F(ActionsTest, MoveCompletesInTheAdvanceThatReachesItsDurationAndNotBefore) {
+    struct Case {
+        float duration, dt;
+        int frames;
+    };
+    constexpr Case kCases[] = {
+        {0.5f, kFrame, 30},   // 30 sixtieths complete a half-second move
+        {0.3f, 0.1f, 3},      // three float tenths add up to a hair under 0.3f
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.duration << " s in frames of " << c.dt);
+        Node* node = runningNode();
+        node->setPosition(10, 20);
+        node->runAction(MoveTo::create(c.duration, {110, 220}));
+        EXPECT_EQ(node->getPosition(), Vec2(10, 20)) << "nothing changes before the first advance";
 
-    advance(29);
-    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
-    EXPECT_NE(node->getPosition(), Vec2(110, 220));
+        advance(c.frames - 1, c.dt);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+        EXPECT_NE(node->getPosition(), Vec2(110, 220));
 
-    advance(1);
-    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(node->getPosition(), Vec2(110, 220));
+        advance(1, c.dt);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(node->getPosition(), Vec2(110, 220));
+    }
 }
 
 // Each case runs one action from a known state and checks a property

@@ -39,6 +39,7 @@ TEST_F(SchedulerTest, FiresInTheAdvanceWhereTheDelayIsReachedWithTheTimeCounted)
         {0.0f, kFrame, 1},    // the next advance, never inside the request
         {0.1f, 0.05f, 2},
         {0.12f, 0.05f, 3},
+        {0.3f, 0.1f, 3},      // three float tenths add up to a hair under 0.3f
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(::testing::Message() << "delay " << c.delay << " dt " << c.dt);
