@@ -100,6 +100,8 @@ struct LifeCycleCase {
     std::vector<std::string> foregroundCalls;
 };
 
+void PrintTo(const LifeCycleCase& c, std::ostream* os) { *os << "MUSIC " << c.music; }
+
 class LifeCycleTest : public GameTest, public ::testing::WithParamInterface<LifeCycleCase> {};
 
 TEST_P(LifeCycleTest, BackgroundStopsAndForegroundStartsTheLoop) {

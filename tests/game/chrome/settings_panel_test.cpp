@@ -132,6 +132,8 @@ const PanelCase kCases[] = {
      "Button.mp3", true, true, false},
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsPanelTest : public GameTest, public ::testing::WithParamInterface<PanelCase> {
 protected:
     PanelLayer* start() {
