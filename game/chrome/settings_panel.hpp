@@ -61,7 +61,8 @@ public:
     void TapSound2();    // "Tap_Sound.mp3"
 
     // The spa, make-up and dress-up touch-began step right after
-    // storeTouchPoint: an open panel closes silently.
+    // storeTouchPoint: an open panel closes silently. Does nothing in a
+    // variant whose panel stays open (the hair wash).
     void closePanelOnPressElsewhere();
 
     const SettingsVariant& panelVariant() const { return *variant_; }
