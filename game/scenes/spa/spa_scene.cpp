@@ -1,10 +1,100 @@
-// The SpaScene factories, waiting for the scene.
+// The spa scene's factories, its set-up and the frames of its three touch
+// handlers; each handler hands the tool in the hand to its mechanism.
 #include "scenes/spa/spa_scene.hpp"
 
+#include "app/admob_helper.hpp"
+#include "engine/log.hpp"
+#include "scenes/spa/spa_tools.hpp"
+
 namespace game {
+namespace {
 
-SpaScene* SpaScene::create() { return nullptr; }
+constexpr const char* kHostCommand = "LoadingChartboost";
 
-eng::Scene* SpaScene::createScene() { return nullptr; }
+}  // namespace
+
+// The drag branch of each tool, in the order the codes are compared (a
+// friend of the scene, whose branches are private).
+struct SpaDragTable {
+    struct DragRow {
+        int code;
+        void (SpaScene::*branch)(int);
+        int index;   // the page of a cleansing tool, the side of an eye item
+    };
+    static constexpr DragRow kRows[] = {
+        {SpaTool::Soap, &SpaScene::dragCream, 1},
+        {SpaTool::Shower1, &SpaScene::dragShower, 1},
+        {SpaTool::Towel1, &SpaScene::dragTowel, 1},
+        {SpaTool::Lotion1, &SpaScene::dragCream, 2},
+        {SpaTool::Shower2, &SpaScene::dragShower, 2},
+        {SpaTool::Towel2, &SpaScene::dragTowel, 2},
+        {SpaTool::Lotion2, &SpaScene::dragCream, 3},
+        {SpaTool::Shower3, &SpaScene::dragShower, 3},
+        {SpaTool::Towel3, &SpaScene::dragTowel, 3},
+        {SpaTool::Lotion3, &SpaScene::dragCream, 4},
+        {SpaTool::Shower4, &SpaScene::dragShower, 4},
+        {SpaTool::Towel4, &SpaScene::dragTowel, 4},
+        {SpaTool::Tweezers, &SpaScene::dragTweezers, 0},
+        {SpaTool::PimpleRemover, &SpaScene::dragPimpleRemover, 0},
+        {SpaTool::CucumberLeft, &SpaScene::dragCucumber, 1},
+        {SpaTool::CucumberRight, &SpaScene::dragCucumber, 2},
+        {SpaTool::Steamer, &SpaScene::dragSteamer, 0},
+        {SpaTool::DarkSpotCreamLeft, &SpaScene::dragDarkSpotCream, 1},
+        {SpaTool::DarkSpotCreamRight, &SpaScene::dragDarkSpotCream, 2},
+        {SpaTool::Powder, &SpaScene::dragPowder, 0},
+    };
+};
+
+SpaScene::SpaScene() : ActivityScene(kSpaPanel) {}
+
+SpaScene* SpaScene::create() { return makeLayer<SpaScene>(); }
+
+eng::Scene* SpaScene::createScene() { return makeScene<SpaScene>(); }
+
+bool SpaScene::init() {
+    if (!ActivityScene::init()) return false;
+    AdmobHelper::getInstance()->openURL(kHostCommand);
+
+    // The treatment state of a fresh facial; every other member starts at 0.
+    toolPage = 1;
+    activeTool = SpaTool::None;
+    currentPimple = 0;
+    steamerReady = 1;
+
+    readDesignGrid();
+    buildNodes();
+    toolArrows.nextArrow = nextArrow;
+    toolArrows.prevArrow = prevArrow;
+    toolArrows.reset();
+    toolPageIndex = toolArrows.page;
+
+    settings_Setup();
+    settings_ApplyMusic();
+    registerTouchListener();
+    return true;
+}
+
+bool SpaScene::touchBegan(eng::Touch* touch, eng::Event*) {
+    storeTouchPoint(touch);
+    closePanelOnPressElsewhere();
+    pressPageArrows();
+    pickUpTools();
+    return true;
+}
+
+void SpaScene::touchMoved(eng::Touch* touch, eng::Event*) {
+    storeTouchPoint(touch);
+    for (const SpaDragTable::DragRow& row : SpaDragTable::kRows) {
+        if (row.code != activeTool) continue;
+        (this->*row.branch)(row.index);
+        return;
+    }
+}
+
+void SpaScene::touchEnded(eng::Touch* touch, eng::Event*) {
+    storeTouchPoint(touch);
+    eng::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
+    releaseTool();
+}
 
 }  // namespace game

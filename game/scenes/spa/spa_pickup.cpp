@@ -1,0 +1,89 @@
+// Picking a spa tool up from the page shown: one test per tool, in the
+// order of the SpaTool table, each only on its own page.
+#include "engine/sprite.hpp"
+#include "scenes/spa/spa_node_slots.hpp"
+#include "scenes/spa/spa_tools.hpp"
+
+namespace game {
+namespace {
+
+using spa::noNode;
+using spa::slot;
+
+// A node lifted above the face and the panel when its tool is taken.
+struct Raise {
+    spa::NodeSlot node;
+    int z;
+};
+
+struct PickUpRow {
+    int code;
+    int page;
+    spa::NodeSlot landsOn, orLandsOn;
+    Raise raises[2];
+    bool raisedNodeToFinger;   // the first raised node jumps to touchPoint
+    bool closesEyes;
+    const char* sound;
+};
+
+constexpr int kHeld = 500;
+constexpr int kShowerHeadHeld = 600;
+constexpr int kSprayHeld = 550;
+constexpr const char* kTowelSound = "towel touch.mp3";
+
+constexpr PickUpRow shower(int code, int page, spa::NodeSlot panelShower, spa::NodeSlot spray) {
+    return {code, page, panelShower, noNode, {{slot<&SpaScene::showerHead>, kShowerHeadHeld}, {spray, kSprayHeld}},
+            false, false, nullptr};
+}
+constexpr PickUpRow towel(int code, int page, spa::NodeSlot desk, spa::NodeSlot drag) {
+    return {code, page, desk, noNode, {{drag, kHeld}, {}}, true, true, kTowelSound};
+}
+constexpr PickUpRow lotion(int code, int page, spa::NodeSlot bottle, spa::NodeSlot applier) {
+    return {code, page, bottle, applier, {{applier, kHeld}, {}}, true, false, nullptr};
+}
+constexpr PickUpRow raising(int code, int page, spa::NodeSlot landsOn, spa::NodeSlot orLandsOn, spa::NodeSlot lifted) {
+    return {code, page, landsOn, orLandsOn, {{lifted, kHeld}, {}}, false, false, nullptr};
+}
+constexpr PickUpRow eyeItem(int code, int page, spa::NodeSlot item) {
+    return {code, page, item, noNode, {}, false, true, nullptr};
+}
+
+constexpr PickUpRow kPickUps[] = {
+    raising(SpaTool::Soap, 1, slot<&SpaScene::soapDesk>, noNode, slot<&SpaScene::soapDrag>),
+    shower(SpaTool::Shower1, 1, slot<&SpaScene::showers, 1>, slot<&SpaScene::waterSprays, 1>),
+    towel(SpaTool::Towel1, 1, slot<&SpaScene::towelDesks, 1>, slot<&SpaScene::towelDrags, 1>),
+    lotion(SpaTool::Lotion1, 2, slot<&SpaScene::lotionBottles, 1>, slot<&SpaScene::lotionAppliers, 1>),
+    shower(SpaTool::Shower2, 2, slot<&SpaScene::showers, 2>, slot<&SpaScene::waterSprays, 2>),
+    towel(SpaTool::Towel2, 2, slot<&SpaScene::towelDesks, 2>, slot<&SpaScene::towelDrags, 2>),
+    lotion(SpaTool::Lotion2, 3, slot<&SpaScene::lotionBottles, 2>, slot<&SpaScene::lotionAppliers, 2>),
+    shower(SpaTool::Shower3, 3, slot<&SpaScene::showers, 3>, slot<&SpaScene::waterSprays, 3>),
+    towel(SpaTool::Towel3, 3, slot<&SpaScene::towelDesks, 3>, slot<&SpaScene::towelDrags, 3>),
+    lotion(SpaTool::Lotion3, 4, slot<&SpaScene::lotionBottles, 3>, slot<&SpaScene::lotionAppliers, 3>),
+    shower(SpaTool::Shower4, 4, slot<&SpaScene::showers, 4>, slot<&SpaScene::waterSprays, 4>),
+    towel(SpaTool::Towel4, 4, slot<&SpaScene::towelDesks, 4>, slot<&SpaScene::towelDrags, 4>),
+    raising(SpaTool::Tweezers, 5, slot<&SpaScene::tweezers>, noNode, slot<&SpaScene::tweezers>),
+    raising(SpaTool::PimpleRemover, 5, slot<&SpaScene::pimpleRemoverDesk>, noNode, slot<&SpaScene::pimpleHand>),
+    eyeItem(SpaTool::CucumberLeft, 6, slot<&SpaScene::cucumberSlices, 1>),
+    eyeItem(SpaTool::CucumberRight, 6, slot<&SpaScene::cucumberSlices, 2>),
+    raising(SpaTool::Powder, 6, slot<&SpaScene::powderBrush>, slot<&SpaScene::powderDesk>, slot<&SpaScene::powderBrush>),
+    eyeItem(SpaTool::DarkSpotCreamLeft, 7, slot<&SpaScene::darkSpotCreams, 1>),
+    eyeItem(SpaTool::DarkSpotCreamRight, 7, slot<&SpaScene::darkSpotCreams, 2>),
+    raising(SpaTool::Steamer, 7, slot<&SpaScene::steamer>, noNode, slot<&SpaScene::steamer>),
+};
+
+}  // namespace
+
+void SpaScene::pickUpTools() {
+    for (const PickUpRow& row : kPickUps) {
+        if (row.page != toolPage) continue;
+        if (!touchHit(row.landsOn.of(*this)) && !touchHit(row.orLandsOn.of(*this))) continue;
+        for (const Raise& raise : row.raises)
+            if (raise.node) reorderChild(raise.node.of(*this), raise.z);
+        if (row.raisedNodeToFinger) row.raises[0].node.of(*this)->setPosition(touchPoint);
+        activeTool = row.code;
+        if (row.closesEyes) closedEyes->setVisible(true);
+        if (row.sound) PlaySound(row.sound);
+    }
+}
+
+}  // namespace game
