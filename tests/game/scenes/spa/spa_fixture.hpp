@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program_state.hpp"
+#include "engine/menu.hpp"
 #include "engine/director.hpp"
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
