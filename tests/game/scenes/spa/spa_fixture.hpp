@@ -31,10 +31,12 @@ protected:
         return {box.midX(), box.midY()};
     }
 
-    // Pages forward with the next arrow and lets the moves end.
+    // Pages forward with the next arrow and lets the moves end; the taps'
+    // sounds are forgotten.
     void turnToPage(int page) {
         while (spa->toolPage < page) tapNode(spa->nextArrow);
         seconds(0.5);
+        audio().clear();
     }
     // Touches the tool down at its centre (a pick-up) without letting go.
     void pickUp(const eng::Node* tool) { pressAt(centreOf(tool)); }

@@ -1,0 +1,193 @@
+// The blemish treatments: the tweezers' pluck and snap, the pimple remover's
+// three-second timed removal with the scene's touches held, and the powder.
+#include <algorithm>
+
+#include "engine/particles.hpp"
+#include "scenes/spa/spa_fixture.hpp"
+
+namespace game::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SpaBlemishTest : public SpaTest {
+protected:
+    // The finger point that puts a tool's tip, at `tipOffset` (design), on a node.
+    eng::Vec2 fingerFor(const eng::Node* target, double dx, double dy) const {
+        return target->getPosition() - at(dx, dy);
+    }
+    int starBursts() const {
+        return static_cast<int>(std::count_if(spa->getChildren().begin(), spa->getChildren().end(), [](eng::Node* n) {
+            auto* system = dynamic_cast<eng::ParticleSystem*>(n);
+            return system && system->plistFile() == "star_earring.plist";
+        }));
+    }
+    // Holds the remover and brings its tip onto acne shadow k.
+    void startRemoval(int k) {
+        turnToPage(5);
+        pickUp(spa->pimpleRemoverDesk);
+        moveTo(fingerFor(spa->acneShadows[k], 120, -10));
+    }
+};
+
+TEST_P(SpaBlemishTest, TheTweezersPluckAHairWithASnapAndItFliesAway) {
+    turnToPage(5);
+    pickUp(spa->tweezers);
+    const eng::Vec2 neighbour = spa->strayHairs[7]->getPosition();
+    moveTo(fingerFor(spa->strayHairs[5], -130, 45));
+    EXPECT_EQ(spa->toolPage, 5);
+    EXPECT_EQ(spa->tweezers->getPosition(), spa->touchPoint + at(-50, 20));
+    EXPECT_TRUE(spa->closedEyes->isVisible());
+    EXPECT_THAT(effectsPlayed(), ElementsAre("Twizzer.mp3"));
+    EXPECT_NE(spa->tweezersAnimate, nullptr);
+    EXPECT_EQ(spa->strayHairs[5]->getNumberOfRunningActions(), 2u);
+    frames(3);
+    EXPECT_EQ(spa->tweezers->imageFile(), "spasection_twizzer_close.png");
+    releaseAt(spa->touchPoint);
+    seconds(1.5);
+    EXPECT_EQ(spa->strayHairs[5]->getPosition(), eng::Vec2(200, -500));
+    EXPECT_FLOAT_EQ(spa->strayHairs[5]->getRotation(), 500);
+    EXPECT_EQ(spa->tweezers->imageFile(), "spasection_twizzer_open.png");
+    EXPECT_EQ(spa->strayHairs[7]->getPosition(), neighbour);
+}
+
+TEST_P(SpaBlemishTest, ThePimpleRemovalRunsItsThreeSecondTimeline) {
+    startRemoval(3);
+    EXPECT_EQ(spa->pimpleStarted[3], 1);
+    EXPECT_EQ(spa->currentPimple, 3);
+    EXPECT_FALSE(spa->pimpleRemoverDesk->isVisible());
+    EXPECT_EQ(spa->pimpleHand->getPosition(), spa->touchPoint + at(60, 10));
+    EXPECT_EQ(spa->magnifier, nullptr);   // the removal starts on the next frame
+    const eng::Vec2 tip = spa->removerTip->getPosition();
+
+    // Frames counted from the advance that runs the removal (t = 0).
+    int elapsed = 0;
+    const auto until = [&](int frame) {
+        frames(frame - elapsed);
+        elapsed = frame;
+    };
+    frames(1);   // t = 0
+    ASSERT_NE(spa->magnifier, nullptr);
+    EXPECT_THAT(effectsPlayed(), ElementsAre("Pimple Burst.mp3"));
+    EXPECT_EQ(spa->magnifier->imageFile(), "magnifyer.png");
+    EXPECT_EQ(spa->magnifier->getPosition(), tip);
+    EXPECT_EQ(spa->magnifier->getLocalZOrder(), 600);
+    EXPECT_FLOAT_EQ(spa->magnifier->getScaleX(), 0);
+    // The scene's listener is paused: a move reaches nothing.
+    const eng::Vec2 handAt = spa->pimpleHand->getPosition();
+    moveTo(at(600, 800));
+    EXPECT_EQ(spa->pimpleHand->getPosition(), handAt);
+    // The settings menu keeps answering.
+    tapNode(spa->settingsItem);
+    EXPECT_FALSE(spa->settingsClosed);
+    elapsed = 3;
+
+    until(59);
+    EXPECT_EQ(spa->pimpleHand->imageFile(), "pimple_hand_02.png");
+    until(60);   // t = 1 s
+    EXPECT_FLOAT_EQ(spa->magnifier->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(spa->magnifier->getScaleY(), 1);
+    EXPECT_EQ(spa->pimpleHand->imageFile(), "pimple_hand_01.png");
+    EXPECT_EQ(spa->pimpleHand->getPosition(), at(377.01181, 491.035034));
+    EXPECT_EQ(spa->pimples[3]->imageFile(), "pimple_01.png");
+    until(80);
+    EXPECT_EQ(spa->pimples[3]->imageFile(), "pimple_02.png");
+    until(155);   // past t = 2.5 s the last frame stays
+    EXPECT_EQ(spa->pimples[3]->imageFile(), "pimple_05.png");
+    EXPECT_EQ(spa->activeTool, 100);
+
+    until(179);
+    EXPECT_EQ(spa->currentPimple, 3);
+    until(180);   // t = 3 s
+    EXPECT_FLOAT_EQ(spa->magnifier->getScaleX(), 0);
+    EXPECT_EQ(spa->pimples[3]->getPosition(), at(2000, 2000));
+    EXPECT_EQ(spa->currentPimple, 0);
+    EXPECT_EQ(spa->pimpleHand->imageFile(), "pimple_hand_02.png");
+    EXPECT_FALSE(spa->closedEyes->isVisible());
+    EXPECT_TRUE(spa->pimpleRemoverDesk->isVisible());
+    EXPECT_EQ(spa->pimpleHand->getPosition(), at(5000, 5000));
+    EXPECT_EQ(spa->activeTool, 0);
+
+    // The finger still down moves nothing more; the touches are back.
+    moveTo(at(610, 800));
+    EXPECT_EQ(spa->pimpleHand->getPosition(), at(5000, 5000));
+    releaseAt(at(610, 800));
+    pickUp(spa->pimpleRemoverDesk);
+    EXPECT_EQ(spa->activeTool, 100);
+}
+
+TEST_P(SpaBlemishTest, AStartedPimpleIsNotStartedAgainNorIsAnotherMarkedMeanwhile) {
+    turnToPage(5);
+    pickUp(spa->pimpleRemoverDesk);
+    // A second finger down on nothing; then, in one frame, the first finger
+    // brings the tip onto shadow 2 and the second onto shadow 4.
+    pressAt(at(384, 900), 1);
+    const eng::Vec2 toShadow2 = fingerFor(spa->acneShadows[2], 120, -10);
+    const eng::Vec2 toShadow4 = fingerFor(spa->acneShadows[4], 120, -10);
+    const eng::Vec2 view2 = viewPointOf(toShadow2), view4 = viewPointOf(toShadow4);
+    driver->touchMove(view2.x, view2.y, 0);
+    driver->touchMove(view4.x, view4.y, 1);
+    frames(1);
+    EXPECT_EQ(spa->currentPimple, 2);
+    EXPECT_EQ(spa->pimpleStarted[4], 0);
+    seconds(3.1);
+    EXPECT_EQ(spa->pimples[4]->getPosition(), at(475, 399));
+    EXPECT_EQ(spa->pimples[2]->getPosition(), at(2000, 2000));
+
+    // Shadow 2 again: its pimple has started, so nothing happens.
+    releaseAt(toShadow2, 0);
+    releaseAt(toShadow4, 1);
+    pickUp(spa->pimpleRemoverDesk);
+    moveTo(toShadow2);
+    frames(2);
+    EXPECT_EQ(spa->currentPimple, 0);
+    EXPECT_EQ(countEffect("Pimple Burst.mp3"), 1);
+}
+
+TEST_P(SpaBlemishTest, ThePowderFadesOnlyTheShadowsOfStartedPimples) {
+    turnToPage(6);
+    pickUp(spa->powderBrush);
+    const eng::Vec2 onShadow1 = fingerFor(spa->acneShadows[1], -15, 100);
+    moves(85, onShadow1);
+    EXPECT_EQ(spa->acneShadows[1]->getOpacity(), 255);
+    EXPECT_EQ(spa->powderBrush->getPosition(), spa->touchPoint + at(-10, 50));
+    EXPECT_EQ(spa->toolPage, 6);
+
+    spa->pimpleStarted[2] = 1;
+    const eng::Vec2 onShadow2 = fingerFor(spa->acneShadows[2], -15, 100);
+    moves(84, onShadow2);
+    EXPECT_EQ(spa->acneShadows[2]->getOpacity(), 3);
+    EXPECT_EQ(starBursts(), 0);
+    moves(1, onShadow2);
+    EXPECT_EQ(spa->acneShadows[2]->getOpacity(), 0);
+    EXPECT_EQ(spa->acneShadowCleared[2], 1);
+    ASSERT_EQ(starBursts(), 1);
+    const auto burst = std::find_if(spa->getChildren().begin(), spa->getChildren().end(), [](eng::Node* n) {
+        auto* system = dynamic_cast<eng::ParticleSystem*>(n);
+        return system && system->plistFile() == "star_earring.plist";
+    });
+    EXPECT_EQ((*burst)->getPosition(), spa->acneShadows[2]->getPosition());
+    EXPECT_EQ((*burst)->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ((*burst)->getScaleX(), 1);
+    moves(5, onShadow2);
+    EXPECT_EQ(starBursts(), 1);
+    EXPECT_EQ(bells(), 0);
+}
+
+TEST_P(SpaBlemishTest, TheSixthClearedShadowEndsInOneCelebration) {
+    for (int k = 1; k <= 6; ++k) {
+        spa->pimpleStarted[k] = 1;
+        if (k != 5) spa->acneShadowCleared[k] = 1;
+    }
+    turnToPage(6);
+    pickUp(spa->powderBrush);
+    moves(90, fingerFor(spa->acneShadows[5], -15, 100));
+    EXPECT_EQ(spa->acneShadowCleared[5], 1);
+    EXPECT_EQ(bells(), 1);
+    ASSERT_NE(spa->lastCelebration, nullptr);
+}
+
+SPA_ON_BOTH_FRAMES(SpaBlemishTest);
+
+}  // namespace
+}  // namespace game::testing
