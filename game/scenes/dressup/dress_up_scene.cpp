@@ -1,10 +1,105 @@
-// The DressUpScene factories, waiting for the scene.
+// The dress-up scene's factories, its set-up and its touch-began dispatch.
 #include "scenes/dressup/dress_up_scene.hpp"
 
+#include "app/admob_helper.hpp"
+#include "engine/sprite.hpp"
+
 namespace game {
+namespace {
 
-DressUpScene* DressUpScene::create() { return nullptr; }
+constexpr const char* kHostCommand = "LoadingChartboost";
+constexpr int kFirstItem = 1;
+constexpr int kLastItem = 9;
 
-eng::Scene* DressUpScene::createScene() { return nullptr; }
+}  // namespace
+
+DressUpScene::DressUpScene() : ActivityScene(kDressUpPanel), SideDesk(kDressUpSideDesk) {}
+
+DressUpScene* DressUpScene::create() { return makeLayer<DressUpScene>(); }
+
+eng::Scene* DressUpScene::createScene() { return makeScene<DressUpScene>(); }
+
+bool DressUpScene::init() {
+    if (!ActivityScene::init()) return false;
+    AdmobHelper::getInstance()->openURL(kHostCommand);
+    categoryBarPage = 1;
+    currentCategory = 0;
+    readDesignGrid();
+
+    addHeroine();
+    addCategoryBarAndDesk();
+    dressFaceFromMakeupLook();
+
+    settings_Setup();
+    settings_ApplyMusic();
+    registerTouchListener();
+    return true;
+}
+
+eng::Sprite* DressUpScene::layerSprite(LayerRef layer) const {
+    const auto index = static_cast<std::size_t>(layer.index);
+    return layer.kind == LayerKind::Face ? faceOverlay[index] : outfitLayer[index];
+}
+
+void DressUpScene::addHeroine() {
+    addSprite(kBackgroundImage, rawCentre());
+    for (const HeroineNode& node : kHeroineNodes) {
+        if (node.layer.kind == LayerKind::Plain) {
+            addSprite(node.file, design(node.spot.x, node.spot.y), node.z);
+            continue;
+        }
+        const HeroineLayerRow& row = layerRow(node.layer);
+        eng::Sprite* sprite =
+            addSprite(numberedItemFile(row.itemStem, kFirstItem).c_str(), design(row.spot.x, row.spot.y), row.z);
+        if (!row.shownAtSetUp) sprite->setVisible(false);
+        const auto index = static_cast<std::size_t>(node.layer.index);
+        (node.layer.kind == LayerKind::Face ? faceOverlay[index] : outfitLayer[index]) = sprite;
+    }
+}
+
+void DressUpScene::addCategoryBarAndDesk() {
+    addSprite(kCategoryBarImage, design(kCategoryBarSpot.x, kCategoryBarSpot.y), kCategoryBarZ);
+    nextArrow = addSprite(kNextArrowNode.file, design(kNextArrowNode.spot.x, kNextArrowNode.spot.y), kBarControlZ);
+    nextArrow->setOpacity(kNextArrowNode.opacity);
+    prevArrow = addSprite(kPrevArrowNode.file, design(kPrevArrowNode.spot.x, kPrevArrowNode.spot.y), kBarControlZ);
+    prevArrow->setOpacity(kPrevArrowNode.opacity);
+    // Page 1 shows; page 2 waits just past the left edge.
+    for (int page = 1; page <= kBarPageCount; ++page) {
+        const double x = page == 1 ? kButtonOnBarX : kButtonLeftOfScreenX;
+        for (int row = 0; row < kButtonsPerBarPage; ++row) {
+            const DressCategory category = kBarPages[page - 1][row];
+            categoryIcon[at(category)] =
+                addSprite(dressCategoryRow(category).iconFile, design(x, kBarRowY[row]), kBarControlZ);
+        }
+    }
+    addDeskNodes(*this);
+    for (DressCategory family : kThumbnailFamilies)
+        addDeskThumbnails(itemThumbnail[at(family)], dressCategoryRow(family).thumbnailStem);
+}
+
+void DressUpScene::dressFaceFromMakeupLook() {
+    // Only an item the make-up scene can give counts; anything else leaves
+    // the layer as it was made.
+    for (FaceLayer layer : kDressingOrder) {
+        const HeroineLayerRow& row = kFaceLayers[at(layer)];
+        const int item = *row.look;
+        if (item < kFirstItem || item > kLastItem) continue;
+        faceOverlay[at(layer)]->setVisible(true);
+        faceOverlay[at(layer)]->setTexture(numberedItemFile(row.itemStem, item));
+    }
+}
+
+bool DressUpScene::touchBegan(eng::Touch* touch, eng::Event*) {
+    storeTouchPoint(touch);
+    closePanelOnPressElsewhere();
+    pressBarArrows();
+    pressCategoryButtons();
+    pressDeskArrows();
+    return true;
+}
+
+void DressUpScene::touchMoved(eng::Touch* touch, eng::Event*) { storeTouchPoint(touch); }
+
+void DressUpScene::Tool_Sound() { PlaySound("Tap_Sound.mp3"); }
 
 }  // namespace game
