@@ -1,10 +1,37 @@
-// The HairwashScene factories, waiting for the scene.
+// The hair-wash scene's factories and set-up.
 #include "scenes/hairwash/hairwash_scene.hpp"
 
 namespace game {
 
-HairwashScene* HairwashScene::create() { return nullptr; }
+HairwashScene::HairwashScene() : ActivityScene(kHairwashPanel) {}
 
-eng::Scene* HairwashScene::createScene() { return nullptr; }
+HairwashScene* HairwashScene::create() { return makeLayer<HairwashScene>(); }
+
+eng::Scene* HairwashScene::createScene() { return makeScene<HairwashScene>(); }
+
+bool HairwashScene::init() {
+    if (!ActivityScene::init()) return false;
+
+    // Step 1 is current and nothing is held.
+    activeTool = 0;
+    for (bool& ready : stepReady) ready = false;
+    stepReady[1] = true;
+    for (int& done : stepDone) done = 0;
+    finaleCount = 0;
+    toolLoop = {};
+
+    readDesignGrid();
+    buildNodes();
+
+    toolArrows.nextArrow = nextArrow;
+    toolArrows.prevArrow = prevArrow;
+    toolArrows.reset();
+    toolPage = toolArrows.page;
+
+    settings_Setup();
+    settings_ApplyMusic();
+    registerTouchListener();
+    return true;
+}
 
 }  // namespace game

@@ -1,15 +1,134 @@
-// The HairwashScene screen. Not built yet: its factories return null, so links to
-// it change nothing.
+// The hair-wash scene: eight fixed steps, one tool each, on a four-page tool
+// panel. Arrays of like nodes and of step flags are numbered from 1.
 #pragma once
 
+#include "chrome/page_arrows.hpp"
 #include "chrome/settings_panel.hpp"
+
+namespace eng {
+class ParticleSystem;
+class Sprite;
+}  // namespace eng
 
 namespace game {
 
 class HairwashScene : public ActivityScene {
 public:
+    static constexpr int kStepCount = 8;
+
+    HairwashScene();
+
+    // The layer factory and the scene factory; null when the set-up fails.
     static HairwashScene* create();
     static eng::Scene* createScene();
+
+    bool init() override;
+    // Pages the tool panel, picks up the current step's tool, claims the touch.
+    bool touchBegan(eng::Touch* touch, eng::Event* event) override;
+    // Drags the held tool and works its step's layer.
+    void touchMoved(eng::Touch* touch, eng::Event* event) override;
+    // Puts the held tool back.
+    void touchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    // --- step sequence ------------------------------------------------------------------
+    void clickSound();      // "Button.mp3", the pick-up
+    void ShowWaterAnim();   // a new water overlay over the hair
+    // The completion routines of steps 1 to 7.
+    void ParticalCleanStars();
+    void Particalshawar_01();
+    void ParticalCleanStars2();
+    void Particalshawar_02();
+    void ParticalCleanStars3();
+    void Particalshawar_03();
+    void ParticalCleanStars4();
+    // The final celebration, 0.5 s after the towel reaches the head.
+    void ParticalCleanStars5(float elapsed);
+
+    // --- members --------------------------------------------------------------------------
+    // The one looping tool sound ("Mask.mp3", "Shower.mp3" or "Airsound.mp3").
+    LoopingSound toolLoop;
+
+    eng::Sprite* background = nullptr;
+    eng::Sprite* toolPanel = nullptr;
+    eng::Sprite* heroine = nullptr;
+    eng::Sprite* cloth = nullptr;
+    eng::Sprite* hair = nullptr;
+    eng::Sprite* hairStray = nullptr;
+    eng::Sprite* headTowel = nullptr;
+    eng::Sprite* hairLips = nullptr;
+    eng::Sprite* eyebrows = nullptr;
+    eng::Sprite* strayHairs[9] = {};
+    eng::Sprite* dirtyFace = nullptr;
+    eng::Sprite* dirtyFace2 = nullptr;
+    eng::Sprite* pimples[10] = {};
+    eng::Sprite* openEyes = nullptr;
+    eng::Sprite* closedEyes = nullptr;
+
+    eng::Sprite* shampoo1 = nullptr;
+    eng::Sprite* hand1 = nullptr;
+    eng::Sprite* shower1 = nullptr;
+    eng::Sprite* showerHead1 = nullptr;
+    eng::ParticleSystem* waterSpray1 = nullptr;
+    eng::ParticleSystem* lastCelebration = nullptr;
+    eng::Sprite* lather1 = nullptr;
+    eng::Sprite* waterAnim = nullptr;
+    eng::Sprite* shampoo2 = nullptr;
+    eng::Sprite* hand2 = nullptr;
+    eng::Sprite* shower2 = nullptr;
+    eng::Sprite* showerHead2 = nullptr;
+    eng::ParticleSystem* waterSpray2 = nullptr;
+    eng::Sprite* lather2 = nullptr;
+    eng::Sprite* conditioner = nullptr;
+    eng::Sprite* hand3 = nullptr;
+    eng::Sprite* shower3 = nullptr;
+    eng::Sprite* showerHead3 = nullptr;
+    eng::ParticleSystem* waterSpray3 = nullptr;
+    eng::Sprite* conditionerCoat = nullptr;
+    eng::Sprite* dryerDesk = nullptr;
+    eng::Sprite* dryer = nullptr;
+    eng::Sprite* dryHair = nullptr;
+    eng::ParticleSystem* dryerAir = nullptr;
+    eng::Sprite* towelDesk = nullptr;
+    eng::Sprite* towelDrag = nullptr;
+    eng::Sprite* nextArrow = nullptr;
+    eng::Sprite* prevArrow = nullptr;
+
+    // Step flags, by step 1 to 8: the step whose tool may be picked up, and
+    // the steps whose layer was found at its end value.
+    bool stepReady[kStepCount + 1] = {};
+    int stepDone[kStepCount + 1] = {};
+    // 1 while the final celebration is armed, 2 once it has run.
+    int finaleCount = 0;
+    // The step whose tool is held, 1 to 8; 0 for none.
+    int activeTool = 0;
+    // The tool-panel page on screen, 1 to 4.
+    int toolPage = 0;
+
+private:
+    void buildNodes();
+
+    // One routine behind the seven completion routines.
+    void completeStep(int step);
+    // The endless pulse that marks the tool to pick up.
+    void hintTool(eng::Sprite* icon);
+
+    // Tool panel.
+    void pressPageArrows();
+    void showToolPage(int oldPage, int newPage);
+    void pickUpTool();
+
+    // Drags: the held tool follows the finger and works its layer.
+    void dragTool(int step);
+    void raiseLayer(eng::Sprite* layer, int step);
+    void rinseLayer(eng::Sprite* layer, int step);
+    void fadeHair(eng::Sprite* sprite);
+    void dryWithTowel();
+
+    // The release.
+    void releaseTool(int step);
+    void hintAgainUnlessDone(eng::Sprite* icon, int step);
+
+    PageArrows toolArrows{kHairwashToolPanelArrows};
 };
 
 }  // namespace game

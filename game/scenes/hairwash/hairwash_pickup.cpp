@@ -1,0 +1,29 @@
+// The hair-wash touch-began handler: the page arrows, then the pick-up of
+// the current step's tool.
+#include "engine/sprite.hpp"
+#include "scenes/hairwash/hairwash_steps.hpp"
+
+namespace game {
+
+bool HairwashScene::touchBegan(eng::Touch* touch, eng::Event*) {
+    storeTouchPoint(touch);
+    // An open settings panel stays open here: only its own item closes it.
+    pressPageArrows();
+    pickUpTool();
+    return true;
+}
+
+void HairwashScene::pickUpTool() {
+    for (int step = 1; step <= kStepCount; ++step) {
+        const hairwash::StepRow& row = hairwash::stepRow(step);
+        eng::Sprite* icon = this->*row.icon;
+        if (!stepReady[step] || !touchHit(icon)) continue;
+        clickSound();
+        // The pulse stops wherever it is, so the icon may keep part of it.
+        icon->stopAllActions();
+        if (row.kind == hairwash::ToolKind::Shower) ShowWaterAnim();
+        activeTool = step;
+    }
+}
+
+}  // namespace game
