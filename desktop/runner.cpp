@@ -269,9 +269,8 @@ void Host::pace() {
     // After a stall, start counting again rather than racing to catch up.
     if (nextFrameAt_ == 0 || now > nextFrameAt_ + interval) nextFrameAt_ = now;
     nextFrameAt_ += interval;
-    while (SDL_GetPerformanceCounter() < nextFrameAt_) {
-        const Uint64 left = nextFrameAt_ - SDL_GetPerformanceCounter();
-        const auto ms = static_cast<Uint32>(left * 1000 / frequency);
+    for (Uint64 at = SDL_GetPerformanceCounter(); at < nextFrameAt_; at = SDL_GetPerformanceCounter()) {
+        const auto ms = static_cast<Uint32>((nextFrameAt_ - at) * 1000 / frequency);
         if (ms > 1) SDL_Delay(ms - 1);
     }
 }

@@ -1,0 +1,33 @@
+// Runs the desktop runner (or any program) as a child process, for the
+// tests that check the whole program: its exit status and its output files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop::testing {
+
+struct RunResult {
+    int status = -1;        // the exit status; -1 when it did not exit normally
+    std::string errors;     // what it wrote to standard error
+};
+
+// Runs `program` with `args`, extra environment entries "NAME=value" added,
+// and waits for it.
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment = {});
+
+// The built runner with these arguments.
+RunResult runMakeover(const std::vector<std::string>& args);
+
+// A fresh, empty folder for one test's files.
+std::string freshFolder(const std::string& name);
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+// The lines of a file.
+std::vector<std::string> readLines(const std::string& path);
+
+bool programOnPath(const std::string& name);
+
+}  // namespace desktop::testing

@@ -1,0 +1,264 @@
+// One headless run through the whole game that stands, checked from its
+// dumps, events and screenshots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "engine/texture.hpp"
+#include "support/design_grid.hpp"
+#include "support/json_reader.hpp"
+#include "support/run_program.hpp"
+
+namespace desktop::testing {
+namespace {
+
+const FrameGrid kGrid{{1080, 1920}};   // visible 576 × 1024: scaleX 0.75
+
+// The activity-select buttons (design points), the scenes they open, and
+// the rows of their settings panels' back and next items (0: none).
+struct Activity {
+    const char* name;
+    float x, y;
+    const char* sceneClass;
+    int backRow, nextRow;
+};
+constexpr Activity kActivities[] = {
+    {"hairwash", 206, 689, "HairwashScene", 0, 4},
+    {"spa", 556, 513, "SpaScene", 0, 4},
+    {"makeup", 210, 324, "MakeUpScene", 4, 5},
+    {"dressup", 556, 138, "DressUpScene", 0, 0},
+};
+constexpr eng::Vec2 kPlay{615, 288}, kBack{70, 865};
+// The panel: settings at (74, 812), then home, music, restart, back, next,
+// each 120 units lower once it is open.
+constexpr float kPanelX = 74, kPanelTop = 812, kPanelStep = 120;
+constexpr int kHomeRow = 1, kRestartRow = 3;
+
+std::string tap(eng::Vec2 design, double wait) {
+    return "tap " + kGrid.at(design.x, design.y) + "\nwait " + std::to_string(wait) + "\n";
+}
+std::string panel(int row) {
+    return tap({kPanelX, kPanelTop}, 0.6) + tap({kPanelX, kPanelTop - kPanelStep * static_cast<float>(row)}, 1);
+}
+
+std::string script() {
+    std::string s = "wait 2\ndump home.json\nscreenshot home.png\n";
+    s += tap(kPlay, 1) + "dump select.json\nscreenshot select.png\n";
+    // Every activity button, and home through each scene's panel.
+    for (const Activity& a : kActivities) {
+        const std::string name = a.name;
+        s += tap({a.x, a.y}, 1) + "dump " + name + ".json\nscreenshot " + name + ".png\n";
+        s += panel(kHomeRow) + tap(kPlay, 1);
+    }
+    // The panels' links: next, next, back, next, next, restart, home.
+    const Activity &hairwash = kActivities[0], &spa = kActivities[1], &makeup = kActivities[2];
+    s += tap({hairwash.x, hairwash.y}, 1);
+    s += panel(hairwash.nextRow) + panel(spa.nextRow) + panel(makeup.backRow) + panel(spa.nextRow);
+    s += panel(makeup.nextRow) + panel(kRestartRow) + "dump restarted.json\n" + panel(kHomeRow);
+    s += tap(kPlay, 1) + tap(kBack, 1) + "dump back_home.json\n";
+    s += "background\nwait 0.5\nforeground\nwait 0.5\n";
+    return s;
+}
+
+class WholeGameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = freshFolder("whole-game");
+        writeFile(folder + "/game.txt", script());
+        std::filesystem::current_path(folder);
+        run = runMakeover({"--headless", "--size", "1080x1920", "--script", "game.txt", "--events", "events.jsonl"});
+        for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));
+    }
+
+    static JsonValue dump(const std::string& name) { return parseJson(readFile(folder + "/" + name)); }
+
+    static std::vector<JsonValue> eventsOf(const std::string& type) {
+        std::vector<JsonValue> out;
+        for (const JsonValue& e : events)
+            if (e["type"].string() == type) out.push_back(e);
+        return out;
+    }
+
+    // The first node of the dump showing this image.
+    static std::optional<JsonValue> nodeWithImage(const JsonValue& dump, const std::string& image) {
+        for (const JsonValue& node : dump["nodes"].array())
+            if (!node["image"].isNull() && node["image"].string() == image) return node;
+        return std::nullopt;
+    }
+
+    static inline std::string folder;
+    static inline RunResult run;
+    static inline std::vector<JsonValue> events;
+};
+
+TEST_F(WholeGameTest, RunsToTheEndOfItsScript) { EXPECT_EQ(run.status, 0) << run.errors; }
+
+TEST_F(WholeGameTest, ScenesFollowTheLinks) {
+    std::vector<std::string> expected{"HelloWorld", "Level_Screen"};
+    for (const Activity& a : kActivities) expected.insert(expected.end(), {a.sceneClass, "HelloWorld", "Level_Screen"});
+    expected.insert(expected.end(), {"HairwashScene", "SpaScene", "MakeUpScene", "SpaScene", "MakeUpScene",
+                                     "DressUpScene", "DressUpScene", "HelloWorld", "Level_Screen", "HelloWorld"});
+    std::vector<std::string> started;
+    for (const JsonValue& e : eventsOf("scene")) started.push_back(e["name"].string());
+    EXPECT_EQ(started, expected);
+
+    EXPECT_EQ(dump("home.json")["scene"].string(), "HelloWorld");
+    EXPECT_EQ(dump("select.json")["scene"].string(), "Level_Screen");
+    EXPECT_EQ(dump("restarted.json")["scene"].string(), "DressUpScene");
+    EXPECT_EQ(dump("back_home.json")["scene"].string(), "HelloWorld");
+}
+
+TEST_F(WholeGameTest, EveryActivitySceneBuildsItsClosedSettingsPanel) {
+    for (const Activity& a : kActivities) {
+        const JsonValue scene = dump(std::string(a.name) + ".json");
+        EXPECT_EQ(scene["scene"].string(), a.sceneClass);
+        std::vector<int> tags;
+        for (const JsonValue& node : scene["nodes"].array()) {
+            if (node["kind"].string() != "menuItem") continue;
+            const int tag = static_cast<int>(node["tag"].number());
+            tags.push_back(tag);
+            // Closed: only the settings item takes presses.
+            EXPECT_EQ(node["enabled"].boolean(), tag == 1001) << a.name << " item " << tag;
+        }
+        std::sort(tags.begin(), tags.end());
+        const std::size_t items = 4 + (a.backRow ? 1 : 0) + (a.nextRow ? 1 : 0);
+        ASSERT_EQ(tags.size(), items) << a.name;
+        for (std::size_t i = 0; i < items; ++i) EXPECT_EQ(tags[i], 1001 + static_cast<int>(i)) << a.name;
+    }
+}
+
+TEST_F(WholeGameTest, DumpsShowTheScreensNodes) {
+    const JsonValue home = dump("home.json");
+    EXPECT_EQ(home["visibleSize"]["width"].number(), 576);
+    EXPECT_EQ(home["visibleSize"]["height"].number(), 1024);
+    EXPECT_EQ(home["MUSIC"].number(), 1);
+    EXPECT_EQ(home["BRIDGE_HAIRBAND"].number(), 0);
+
+    const auto title = nodeWithImage(home, "mainscreen_title.png");
+    ASSERT_TRUE(title);
+    EXPECT_FLOAT_EQ((*title)["x"].number(), 232 * 0.75);
+    EXPECT_FLOAT_EQ((*title)["y"].number(), 800) << "the drop-in has landed after 1.5 s";
+    EXPECT_EQ((*title)["actions"].number(), 2) << "breathing and rocking go on";
+    EXPECT_EQ((*title)["z"].number(), 4);
+
+    const auto play = nodeWithImage(home, "mainscreen_play_btn.png");
+    ASSERT_TRUE(play);
+    EXPECT_FLOAT_EQ((*play)["x"].number(), 615 * 0.75);
+    EXPECT_FLOAT_EQ((*play)["y"].number(), 288);
+    EXPECT_EQ((*play)["kind"].string(), "sprite");
+
+    const auto stars = std::find_if(home["nodes"].array().begin(), home["nodes"].array().end(), [](const auto& n) {
+        return n["kind"].string() == "particles";
+    });
+    ASSERT_NE(stars, home["nodes"].array().end());
+    EXPECT_EQ((*stars)["plist"].string(), "Back_Stars.plist");
+    EXPECT_GT((*stars)["particles"].number(), 0);
+
+    const JsonValue select = dump("select.json");
+    const auto hairSalon = nodeWithImage(select, "hair_salon.png");
+    ASSERT_TRUE(hairSalon);
+    EXPECT_FLOAT_EQ((*hairSalon)["x"].number(), 206 * 0.75);
+    EXPECT_LE(std::abs((*hairSalon)["rotation"].number()), 2) << "it rocks between -2 and +2 degrees";
+    const JsonArray& box = (*hairSalon)["worldBox"].array();
+    EXPECT_LT(box[0].number(), 206 * 0.75);
+    EXPECT_GT(box[2].number(), 206 * 0.75);
+}
+
+TEST_F(WholeGameTest, SoundsFollowThePlayer) {
+    const auto audio = eventsOf("audio");
+    ASSERT_FALSE(audio.empty());
+    EXPECT_EQ(audio.front()["call"].string(), "playBackgroundMusic");
+    EXPECT_EQ(audio.front()["file"].string(), "BG.mp3");
+    EXPECT_TRUE(audio.front()["loop"].boolean());
+
+    // Play six times, the four activity buttons, back; the panels' own taps.
+    std::size_t buttons = 0, panelTaps = 0;
+    for (const JsonValue& e : audio) {
+        if (e["call"].string() != "playEffect") continue;
+        buttons += e["file"].string() == "Button.mp3";
+        panelTaps += e["file"].string() == "Tap_Sound.mp3";
+    }
+    EXPECT_GE(buttons, 11u);
+    EXPECT_GE(panelTaps, 4u);
+
+    std::vector<std::string> lifeCycle;
+    for (auto it = audio.end() - 4; it != audio.end(); ++it) lifeCycle.push_back((*it)["call"].string());
+    EXPECT_EQ(lifeCycle, (std::vector<std::string>{"pauseBackgroundMusic", "pauseAllEffects",
+                                                   "resumeBackgroundMusic", "resumeAllEffects"}));
+}
+
+TEST_F(WholeGameTest, ThePackCoversEveryFileTheGameAsksFor) {
+    for (const JsonValue& e : eventsOf("log")) {
+        EXPECT_EQ(e["text"].string().find("missing file"), std::string::npos) << e["text"].string();
+        EXPECT_NE(e["priority"].string(), "error") << e["text"].string();
+    }
+    const auto logs = eventsOf("log");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.front()["tag"].string(), "main");
+}
+
+// --- screenshots -------------------------------------------------------------
+
+struct Rgba {
+    int r, g, b;
+};
+
+Rgba at(const eng::Image& image, int x, int y) {
+    const auto* p = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+eng::Image load(const std::string& path) {
+    const std::string bytes = readFile(path);
+    auto image = eng::decodePng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_TRUE(image) << path;
+    return image.value_or(eng::Image{});
+}
+
+void expectNear(Rgba got, Rgba want, const std::string& what) {
+    constexpr int kTolerance = 24;
+    EXPECT_NEAR(got.r, want.r, kTolerance) << what;
+    EXPECT_NEAR(got.g, want.g, kTolerance) << what;
+    EXPECT_NEAR(got.b, want.b, kTolerance) << what;
+}
+
+// The screenshot's pixel at a design point matches the image's pixel at the
+// same fraction of the image (a full-screen background stretched over the
+// visible area, or a sprite centred there).
+void expectImageAt(const eng::Image& shot, const std::string& imageFile, eng::Vec2 designCentre, float fx, float fy,
+                   bool fullScreen) {
+    const eng::Image art = load(std::string(MAKEOVER_PACK_DIR) + "/" + imageFile);
+    ASSERT_GT(art.width, 0);
+    const Rgba want = at(art, static_cast<int>(fx * art.width), static_cast<int>(fy * art.height));
+    eng::Vec2 pixel;
+    if (fullScreen) {
+        pixel = {fx * shot.width, fy * shot.height};
+    } else {
+        // The sprite's own size on screen: its pixels × scaleX (or 1) × pixels per unit.
+        const eng::Vec2 centre = kGrid.pixel(designCentre.x, designCentre.y);
+        pixel = {centre.x + (fx - 0.5f) * art.width * kGrid.scaleX() * kGrid.scale(),
+                 centre.y + (fy - 0.5f) * art.height * kGrid.scale()};
+    }
+    expectNear(at(shot, static_cast<int>(pixel.x), static_cast<int>(pixel.y)), want,
+               imageFile + " at (" + std::to_string(pixel.x) + ", " + std::to_string(pixel.y) + ")");
+}
+
+TEST_F(WholeGameTest, HomeScreenshotShowsBackgroundAndPlayButton) {
+    const eng::Image shot = load(folder + "/home.png");
+    ASSERT_EQ(shot.width, 1080);
+    ASSERT_EQ(shot.height, 1920);
+    expectImageAt(shot, "mainscreen_bg.png", {}, 0.01f, 0.99f, true);   // the bottom-left corner
+    expectImageAt(shot, "mainscreen_play_btn.png", kPlay, 0.15f, 0.5f, false);
+}
+
+TEST_F(WholeGameTest, ActivitySelectScreenshotShowsBackgroundAndButtons) {
+    const eng::Image shot = load(folder + "/select.png");
+    expectImageAt(shot, "Level_bg.png", {}, 0.99f, 0.01f, true);   // the top-right corner
+    expectImageAt(shot, "spa.png", {556, 513}, 0.5f, 0.2f, false);
+    expectImageAt(shot, "back.png", kBack, 0.5f, 0.2f, false);
+}
+
+}  // namespace
+}  // namespace desktop::testing
