@@ -1,0 +1,106 @@
+// Leaving the spa in the middle of a timed treatment or a shower drag: the
+// old scene's callbacks never run once it is gone, and no loop plays on.
+#include "menus/hello_world.hpp"
+#include "scenes/spa/spa_fixture.hpp"
+
+namespace game::testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+enum class During { PimpleRemoval, CucumberWatch, DarkSpotWatch, ShowerDrag };
+enum class Press { Home, Restart };
+
+struct LeavingCase {
+    const char* name;
+    During during;
+    Press press;
+};
+
+const LeavingCase kCases[] = {
+    {"HomeDuringPimpleRemoval", During::PimpleRemoval, Press::Home},
+    {"RestartDuringPimpleRemoval", During::PimpleRemoval, Press::Restart},
+    {"HomeDuringCucumberWatch", During::CucumberWatch, Press::Home},
+    {"RestartDuringDarkSpotWatch", During::DarkSpotWatch, Press::Restart},
+    {"HomeDuringShowerDrag", During::ShowerDrag, Press::Home},
+    {"RestartDuringShowerDrag", During::ShowerDrag, Press::Restart},
+};
+
+class SpaLeavingTest : public SpaTest {
+protected:
+    // Starts the treatment with finger 0, which stays down.
+    void start(During during) {
+        switch (during) {
+            case During::PimpleRemoval:
+                turnToPage(5);
+                pickUp(spa->pimpleRemoverDesk);
+                moveTo(spa->acneShadows[1]->getPosition() - at(120, -10));
+                frames(1);
+                ASSERT_EQ(spa->currentPimple, 1);
+                break;
+            case During::CucumberWatch:
+            case During::DarkSpotWatch: {
+                const bool cucumbers = during == During::CucumberWatch;
+                turnToPage(cucumbers ? 6 : 7);
+                for (int side = 1; side <= 2; ++side) {
+                    eng::Sprite* item = cucumbers ? spa->cucumberSlices[side] : spa->darkSpotCreams[side];
+                    eng::Sprite* target = cucumbers ? spa->cucumberTargets[side] : spa->darkSpotTargets[side];
+                    pickUp(item);
+                    moveTo(target->getPosition());
+                    if (side == 1) releaseAt(target->getPosition());
+                }
+                ASSERT_TRUE(spa->watchHand->isVisible());
+                break;
+            }
+            case During::ShowerDrag:
+                pickUp(spa->showers[1]);
+                moves(3, centreOf(spa->faceMasks[1]));
+                ASSERT_EQ(audio().loopingEffectsRunning().size(), 1u);
+                break;
+        }
+    }
+    // Finger 1 opens the panel and presses home or restart.
+    void leave(Press press) {
+        tapNode(spa->settingsItem, 1);
+        seconds(0.5);
+        tapNode(press == Press::Home ? spa->homeItem : spa->restartItem, 1);
+    }
+};
+
+TEST_P(SpaLeavingTest, NoCallbackOfTheOldSceneRunsAndNoLoopPlaysOn) {
+    for (const LeavingCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start(c.during);
+        leave(c.press);
+        seconds(0.5);   // the fade ends; the old scene is gone
+        ASSERT_FALSE(stillRunning());
+        spa = nullptr;
+        const std::size_t effectsBefore = effectsPlayed().size();
+        seconds(5);
+        EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
+        // Nothing of the old scene played meanwhile (the pimple's burst, a bell).
+        EXPECT_EQ(effectsPlayed().size(), effectsBefore);
+        EXPECT_EQ(eng::Director::instance().scheduler().pendingCount(), 0u);
+        if (c.press == Press::Home) {
+            EXPECT_NE(runningLayerAs<HelloWorld>(), nullptr);
+        } else {
+            // A fresh facial: closed panel, eyes open, no tool, touches live.
+            SpaScene* fresh = runningLayerAs<SpaScene>();
+            ASSERT_NE(fresh, nullptr);
+            EXPECT_TRUE(fresh->settingsClosed);
+            EXPECT_FALSE(fresh->closedEyes->isVisible());
+            EXPECT_FALSE(fresh->watchHand->isVisible());
+            EXPECT_EQ(fresh->activeTool, 0);
+            releaseAt({0, 0});
+            pressAt(centreOf(fresh->soapDesk));
+            EXPECT_EQ(fresh->activeTool, 1);
+            releaseAt(centreOf(fresh->soapDesk));
+        }
+    }
+}
+
+SPA_ON_BOTH_FRAMES(SpaLeavingTest);
+
+}  // namespace
+}  // namespace game::testing
