@@ -3,6 +3,8 @@
 // opacities, also before any category is chosen.
 #include "scenes/dressup/dress_up_test.hpp"
 
+#include <functional>
+
 #include "app/program_state.hpp"
 
 namespace game {
@@ -70,7 +72,8 @@ TEST_P(DressUpSideDeskTest, EveryCategoryPagesAndClearsToTheSameTargets) {
         start();
         for (int op = 0; op < 4; ++op) {
             SCOPED_TRACE("category " + std::to_string(desk.code) + ", " + kOperationNames[op]);
-            (scene->*desk.operations[op])();
+            // Through invoke: GCC 12's vptr check misreads `member->*pmf` in a fixture.
+            std::invoke(desk.operations[op], scene);
             seconds(0.2);
             for (int item = 1; item <= 9; ++item) {
                 const Spot target = kTargets[item - 1][op];
