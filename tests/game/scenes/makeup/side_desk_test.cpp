@@ -85,7 +85,11 @@ TEST_P(SideDeskTest, EveryCategoryPagesAndClearsToItsProfilesTargets) {
         // Page 3 is shown from page 2 and back to page 1 again, as the arrows do it.
         const Operation sequence[] = {Show1, Show2, Show3, Show2, Show1, Remove};
         for (Operation operation : sequence) {
-            (scene->*(operation == Remove ? desk.remove : desk.show[operation]))();
+            void (MakeUpScene::*member)() = operation == Remove ? desk.remove : desk.show[operation];
+            // Through a local: GCC 12's alignment check misreads `scene->*member`
+            // on the fixture's own member.
+            MakeUpScene* shown = scene;
+            (shown->*member)();
             seconds(0.25);
             for (int item = 1; item <= 9; ++item)
                 expectAt(thumbnail(desk.code, item), targetPoint(kTargets[item - 1][operation]),
