@@ -260,5 +260,19 @@ TEST_F(WholeGameTest, ActivitySelectScreenshotShowsBackgroundAndButtons) {
     expectImageAt(shot, "back.png", kBack, 0.5f, 0.2f, false);
 }
 
+TEST_F(WholeGameTest, DressUpScreenshotShowsTheHeroineInHerDressAndTheBar) {
+    const eng::Image shot = load(folder + "/dressup.png");
+    expectImageAt(shot, "dressup_bg.png", {}, 0.99f, 0.01f, true);   // the top-right corner
+    expectImageAt(shot, "dressup_saree_01.png", {409.95694f, 631.803284f}, 0.9f, 0.5f, false);   // right of the hair
+    expectImageAt(shot, "dressup_necklace_btn.png", {58, 163}, 0.5f, 0.2f, false);
+}
+
+TEST_F(WholeGameTest, MakeUpScreenshotShowsTheToweledHeroineOverTheCategoryBar) {
+    const eng::Image shot = load(folder + "/makeup.png");
+    expectImageAt(shot, "makeup_bg.png", {}, 0.99f, 0.01f, true);   // the top-right corner
+    expectImageAt(shot, "makeup_towel.png", {356.045471f, 666.74585f}, 0.5f, 0.2f, false);
+    expectImageAt(shot, "makeup_toolpanel.png", {384, 83}, 0.85f, 0.2f, false);
+}
+
 }  // namespace
 }  // namespace desktop::testing
