@@ -18,6 +18,7 @@ constexpr int kGrimeStep = 4;
 constexpr int kDropStep = 3;
 constexpr int kWetDropSnap = 245;    // a wet drop this opaque shows fully
 constexpr int kWettableDrops = 10;   // the showers never reach drops 11 and 12
+constexpr int kDrops = 12;
 constexpr int kMaskOnFace = 3;       // above the heroine and her lips, under the eyes
 constexpr const char* kShowerSound = "Shower.mp3";
 
@@ -92,7 +93,7 @@ void SpaScene::dragTowel(int page) {
     towelDrags[page]->setPosition(touchPoint);
     // Wherever the towel goes, every wet drop dries a step; the first dry
     // drop ends the sweep.
-    for (int index = 1; index <= 12; ++index) {
+    for (int index = 1; index <= kDrops; ++index) {
         eng::Sprite* drop = waterDrops[index];
         if (drop->getOpacity() == 0) {
             drop->setOpacity(0);
