@@ -80,7 +80,7 @@ public:
         const eng::Texture* texture;
         SDL_FRect dst;
         double angle;
-        bool mirrored;
+        SDL_RendererFlip flip;
         Uint8 opacity;
     };
     struct Batch {
@@ -109,14 +109,24 @@ public:
         const float width = std::hypot(topRight.x - topLeft.x, topRight.y - topLeft.y);
         const float height = std::hypot(bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y);
         const SDL_FPoint centre{(topRight.x + bottomLeft.x) / 2, (topRight.y + bottomLeft.y) / 2};
+        const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
+        // Unturned quads, mirrored or not, are plain copies with flips.
+        if (std::fabs(topRight.y - topLeft.y) < 1e-3f && std::fabs(bottomLeft.x - topLeft.x) < 1e-3f) {
+            const int flip = (topRight.x < topLeft.x ? SDL_FLIP_HORIZONTAL : 0) |
+                             (bottomLeft.y < topLeft.y ? SDL_FLIP_VERTICAL : 0);
+            quads.push_back({&texture, dst, 0, static_cast<SDL_RendererFlip>(flip), opacity});
+            return;
+        }
         const double angle = std::atan2(topRight.y - topLeft.y, topRight.x - topLeft.x) * 180 / std::numbers::pi;
-        quads.push_back({&texture, {centre.x - width / 2, centre.y - height / 2, width, height}, angle,
-                         (topRight.x - topLeft.x) * (bottomLeft.y - topLeft.y) < 0, opacity});
+        const bool mirrored = (topRight.x - topLeft.x) * (bottomLeft.y - topLeft.y) -
+                                  (topRight.y - topLeft.y) * (bottomLeft.x - topLeft.x) < 0;
+        quads.push_back({&texture, dst, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, opacity});
     }
     void drawParticles(const eng::Texture& texture, const eng::ParticleQuad* q, std::size_t count,
                        eng::BlendFunc blend) override {
         Batch batch{&texture, {}, {}, eng::SdlRenderer::blendModeFor(blend)};
         for (std::size_t i = 0; i < count; ++i) {
+            if (!(q[i].size > 0) || !(q[i].color.a * 255 >= 0.5f)) continue;   // the renderer skips these too
             const float half = q[i].size / 2;
             const float r = q[i].rotation * std::numbers::pi_v<float> / 180;
             const SDL_Color c{static_cast<Uint8>(q[i].color.r * 255), static_cast<Uint8>(q[i].color.g * 255),
@@ -168,11 +178,10 @@ public:
         for (const auto& q : frame_.quads) {
             SDL_Texture* copy = textures_[q.texture];
             SDL_SetTextureAlphaMod(copy, q.opacity);
-            if (q.angle == 0 && !q.mirrored)
+            if (q.angle == 0 && q.flip == SDL_FLIP_NONE)
                 SDL_RenderCopyF(renderer_, copy, nullptr, &q.dst);
             else
-                SDL_RenderCopyExF(renderer_, copy, nullptr, &q.dst, q.angle, nullptr,
-                                  q.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                SDL_RenderCopyExF(renderer_, copy, nullptr, &q.dst, q.angle, nullptr, q.flip);
         }
         for (const auto& b : frame_.batches) {
             SDL_Texture* copy = textures_[b.texture];
@@ -321,6 +330,9 @@ void benchMemory() {
 
 int main() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // First, while this process is small: a spawned child starts out
+    // sharing its memory, and the child's peak would count it.
+    benchMemory();
     eng::AssetFiles::instance().setSearchPaths({desktop::packFolder()});
     eng::onLibraryLoaded(nullptr);
     std::string error;
@@ -336,6 +348,5 @@ int main() {
     director.setRenderer(nullptr);
     benchSetUps();
     eng::Director::reset();
-    benchMemory();
     return 0;
 }

@@ -166,6 +166,7 @@ void Director::mainLoop() {
 }
 
 void Director::advance(float dt) {
+    scheduler_.beginFrame();
     actions_.advance(dt);
     runFrameUpdates(dt);
     scheduler_.advance(dt);

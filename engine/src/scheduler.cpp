@@ -9,7 +9,7 @@ namespace eng {
 
 void Scheduler::scheduleOnce(Node* node, const std::string& key, float delay, std::function<void(float)> callback) {
     if (!node || !callback || isScheduled(node, key)) return;
-    entries_.push_back({node, key, std::max(0.0, static_cast<double>(delay)), 0.0, std::move(callback), false});
+    entries_.push_back({node, key, std::max(0.0, static_cast<double>(delay)), 0.0, std::move(callback), false, nextSerial_++});
     pendingKeys_[node].push_back(key);
 }
 
@@ -57,7 +57,7 @@ void Scheduler::advance(float dt) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
-        if (entry.removed || !entry.node->isRunning()) continue;
+        if (entry.removed || entry.serial >= frameStart_ || !entry.node->isRunning()) continue;
         entry.elapsed += dt;
         if (entry.elapsed + detail::kTimeTolerance < entry.delay) continue;
         // Removed before the call, so the callback may ask for itself again.
@@ -67,6 +67,7 @@ void Scheduler::advance(float dt) {
         callback(elapsed);
     }
     advancing_ = false;
+    frameStart_ = UINT64_MAX;
     compact(/*onlyIfSparse=*/false);
 }
 

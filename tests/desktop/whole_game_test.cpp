@@ -1,6 +1,9 @@
 // One headless run through the whole game that stands, checked from its
 // dumps, events and screenshots.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,7 +17,7 @@
 namespace desktop::testing {
 namespace {
 
-const FrameGrid kGrid{{1080, 1920}};   // visible 576 × 1024: scaleX 0.75
+const FrameGrid kGrid{{540, 960}};   // visible 576 × 1024: scaleX 0.75
 
 // The activity-select buttons (design points), the scenes they open, and
 // the rows of their settings panels' back and next items (0: none).
@@ -64,12 +67,33 @@ std::string script() {
 
 class WholeGameTest : public ::testing::Test {
 protected:
+    // ctest runs each test in its own process; the first one plays the
+    // script and the others, waiting on the lock, read what it left, as long
+    // as the runner and the script are the same.
     static void SetUpTestSuite() {
-        folder = freshFolder("whole-game");
-        writeFile(folder + "/game.txt", script());
+        folder = (std::filesystem::temp_directory_path() / "makeover-whole-game").string();
+        std::filesystem::create_directories(folder);
+        const int lock = open((folder + "/.lock").c_str(), O_CREAT | O_RDWR, 0644);
+        ASSERT_GE(lock, 0);
+        flock(lock, LOCK_EX);
+        const std::string stamp =
+            std::to_string(std::filesystem::last_write_time(MAKEOVER_RUNNER).time_since_epoch().count()) + "\n" +
+            script();
         std::filesystem::current_path(folder);
-        run = runMakeover({"--headless", "--size", "1080x1920", "--script", "game.txt", "--events", "events.jsonl"});
+        if (readFile("done") != stamp) {
+            std::filesystem::remove("done");
+            writeFile("game.txt", script());
+            const RunResult result = runMakeover(
+                {"--headless", "--size", "540x960", "--script", "game.txt", "--events", "events.jsonl"});
+            writeFile("status", std::to_string(result.status) + "\n" + result.errors);
+            if (result.status == 0) writeFile("done", stamp);
+        }
+        const std::string status = readFile("status");
+        run.status = std::stoi(status);
+        run.errors = status.substr(status.find('\n') + 1);
         for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));
+        flock(lock, LOCK_UN);
+        close(lock);
     }
 
     static JsonValue dump(const std::string& name) { return parseJson(readFile(folder + "/" + name)); }
@@ -247,8 +271,8 @@ void expectImageAt(const eng::Image& shot, const std::string& imageFile, eng::Ve
 
 TEST_F(WholeGameTest, HomeScreenshotShowsBackgroundAndPlayButton) {
     const eng::Image shot = load(folder + "/home.png");
-    ASSERT_EQ(shot.width, 1080);
-    ASSERT_EQ(shot.height, 1920);
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
     expectImageAt(shot, "mainscreen_bg.png", {}, 0.01f, 0.99f, true);   // the bottom-left corner
     expectImageAt(shot, "mainscreen_play_btn.png", kPlay, 0.15f, 0.5f, false);
 }

@@ -25,6 +25,9 @@ TEST(XvfbSmokeTest, AClickOnPlayOpensTheActivitySelectInTheRealWindow) {
     writeFile("smoke.txt", "wait 6\nscreenshot window.png\ndump end.json\n");
     writeFile("smoke.sh",
               "set -e\n"
+              // X's client libraries and the GL driver keep allocations past
+              // exit; the game's own code is leak-checked by the headless runs.
+              "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\n"
               "\"$1\" --size 384x512 --script smoke.txt --events events.jsonl &\n"
               "game=$!\n"
               "window=$(timeout 20 xdotool search --sync --onlyvisible --name 'My Game' | head -n 1)\n"

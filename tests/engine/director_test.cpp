@@ -254,6 +254,21 @@ TEST_F(DirectorTest, FrameUpdatesRunAfterTheActionsAndBeforeTheOneShots) {
     EXPECT_EQ(log, (EventLog{"action", "update 10", "one-shot"}));
 }
 
+TEST_F(DirectorTest, AOneShotAskedForDuringTheActionsCountsFromTheNextFrame) {
+    Layer* layer = nullptr;
+    director().runWithScene(sceneWithLayer(record(), &layer));
+    std::uint64_t firedInFrame = 0;
+    // The call-function runs in frame 0's advance; a one-second delay then
+    // counts in frames 1 to 60 and fires in the advance of frame 60.
+    layer->runAction(CallFunc::create([&] {
+        layer->scheduleOnce([&](float) { firedInFrame = director().frameCount(); }, 1.0f, "later");
+    }));
+    driver.step(60);
+    EXPECT_EQ(firedInFrame, 0u);
+    driver.step(1);
+    EXPECT_EQ(firedInFrame, 60u);
+}
+
 TEST_F(DirectorTest, AStoppedAnimationNeitherTicksNorDrawsAndRestartsWithoutAJump) {
     testing::RecordingRenderer renderer;
     director().setRenderer(&renderer);

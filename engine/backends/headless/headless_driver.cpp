@@ -5,6 +5,7 @@
 
 #include "engine/director.hpp"
 #include "engine/files.hpp"
+#include "engine/particles.hpp"
 #include "engine/texture.hpp"
 #include "engine/view.hpp"
 
@@ -15,6 +16,7 @@ HeadlessDriver::HeadlessDriver(Size frameSize, std::vector<std::string> searchPa
       previousAudio_(&AudioEngine::instance().backend()),
       previousSearchPaths_(AssetFiles::instance().searchPaths()) {
     Director::reset();
+    forgetLoadedFiles();
     setLogSink(&log_);
     AudioEngine::instance().setBackend(&audio_);
     AssetFiles::instance().setSearchPaths(std::move(searchPaths));
@@ -28,10 +30,17 @@ HeadlessDriver::HeadlessDriver(Size frameSize, std::vector<std::string> searchPa
 HeadlessDriver::~HeadlessDriver() {
     // The scenes go first: their exits may still log or stop sounds.
     Director::reset();
-    TextureCache::instance().clear();
+    forgetLoadedFiles();
     AssetFiles::instance().setSearchPaths(std::move(previousSearchPaths_));
     AudioEngine::instance().setBackend(previousAudio_);
     setLogSink(previousLog_);
+}
+
+// Images and particle files are loaded once per name through the search
+// path, which differs from one driver to the next.
+void HeadlessDriver::forgetLoadedFiles() {
+    TextureCache::instance().clear();
+    clearParticleFileCache();
 }
 
 void HeadlessDriver::step(int frames) {

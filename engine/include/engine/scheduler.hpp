@@ -1,6 +1,7 @@
 // One-shot callbacks after a delay, at most one pending per (node, key).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,10 @@ public:
     // nodes that are not running wait; calls requested during the pass wait
     // for the next one.
     void advance(float dt);
+    // Opens a frame: calls requested from here on (during the frame's
+    // actions, say) first count in the next frame's advance. The director
+    // calls it before it advances anything.
+    void beginFrame() { frameStart_ = nextSerial_; }
     std::size_t pendingCount() const;
     void clear();
 
@@ -35,6 +40,7 @@ private:
         double elapsed;
         std::function<void(float)> callback;
         bool removed;
+        std::uint64_t serial;   // request order
     };
     using Callbacks = std::vector<std::function<void(float)>>;
     // Marks the entry removed; its callback goes to `dropped` (destroyed by
@@ -47,6 +53,8 @@ private:
     std::unordered_map<const Node*, std::vector<std::string>> pendingKeys_;
     std::size_t removedCount_ = 0;
     bool advancing_ = false;
+    std::uint64_t nextSerial_ = 0;
+    std::uint64_t frameStart_ = UINT64_MAX;   // no frame opened: count everything present
 };
 
 }  // namespace eng

@@ -28,9 +28,10 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    // The extra entries first: the first of two equal names is the one read.
     std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
     for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
     envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

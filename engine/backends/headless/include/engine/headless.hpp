@@ -48,6 +48,7 @@ public:
 
 private:
     void queue(TouchPhase phase, float x, float y, int id);
+    static void forgetLoadedFiles();
 
     RecordingLogSink log_;
     RecordingAudio audio_;
