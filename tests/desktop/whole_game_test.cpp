@@ -284,10 +284,10 @@ TEST_F(WholeGameTest, ActivitySelectScreenshotShowsBackgroundAndButtons) {
     expectImageAt(shot, "back.png", kBack, 0.5f, 0.2f, false);
 }
 
-TEST_F(WholeGameTest, DressUpScreenshotShowsTheHeroineInHerDressAndTheBar) {
+TEST_F(WholeGameTest, DressUpScreenshotShowsTheHeroineAndTheCategoryBar) {
     const eng::Image shot = load(folder + "/dressup.png");
     expectImageAt(shot, "dressup_bg.png", {}, 0.99f, 0.01f, true);   // the top-right corner
-    expectImageAt(shot, "dressup_saree_01.png", {409.95694f, 631.803284f}, 0.9f, 0.5f, false);   // right of the hair
+    expectImageAt(shot, "zolva_dressup_character.png", {409.95694f, 487.041016f}, 0.5f, 0.65f, false);   // below the dress
     expectImageAt(shot, "dressup_necklace_btn.png", {58, 163}, 0.5f, 0.2f, false);
 }
 
