@@ -51,7 +51,9 @@ void HairwashScene::ParticalCleanStars5(float) {
 }
 
 void HairwashScene::ShowWaterAnim() {
-    // Earlier overlays stay in the scene, hidden by their release.
+    // Earlier overlays stay in the scene, hidden. One whose drag never
+    // ended (a cancelled touch) is hidden here, so only one water shows.
+    if (waterAnim) waterAnim->setVisible(false);
     waterAnim = addSprite(kWaterFirstFrame, design(kWaterX, kWaterY), kWaterZ);
     std::vector<std::string> frameFiles;
     for (int frame = 1; frame <= kWaterFrames; ++frame) {

@@ -93,6 +93,29 @@ TEST_P(HairwashPickUpTest, EachShowerPickUpAddsANewWaterOverlayWhoseFramesChange
     EXPECT_EQ(second->imageFile(), "waterAnim_01.png");
 }
 
+TEST_P(HairwashPickUpTest, ACancelledShowerDragKeepsItsToolAndItsWaterGivesWayToTheNextPickUp) {
+    start();
+    makeCurrent(2);
+    pressAt(scene->shower1->getPosition());
+    moveTo(scene->lather1->getPosition());
+    eng::Sprite* first = scene->waterAnim;
+    const eng::Vec2 point = scene->lather1->getPosition();
+    const eng::Vec2 view = viewPointOf(point);
+    driver->touchCancel(view.x, view.y);
+    frames(1);
+    EXPECT_EQ(scene->activeTool, 2) << "no handler sees the cancel";
+    EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 1);
+
+    pressAt(at(540, 95));   // the shower's spot: its hidden icon still answers there
+    ASSERT_NE(scene->waterAnim, first);
+    EXPECT_FALSE(first->isVisible()) << "one water overlay at a time";
+    EXPECT_TRUE(scene->waterAnim->isVisible());
+    release();
+    EXPECT_FALSE(scene->waterAnim->isVisible());
+    EXPECT_EQ(scene->activeTool, 0);
+    EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 0) << "the end of the next touch stops the loop";
+}
+
 TEST_P(HairwashPickUpTest, APickUpAndAReleaseWithoutMovesChangeNoLayerAndPlayOnlyTheClick) {
     start();
     pressAt(scene->shampoo1->getPosition());
