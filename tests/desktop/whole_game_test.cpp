@@ -53,6 +53,9 @@ std::string script() {
     for (const Activity& a : kActivities) {
         const std::string name = a.name;
         s += tap({a.x, a.y}, 1) + "dump " + name + ".json\nscreenshot " + name + ".png\n";
+        // The hair wash's first shampoo, dragged from its spot to the middle of the head for 2 s.
+        if (name == "hairwash")
+            s += "drag " + kGrid.at(230, 140) + " " + kGrid.at(372, 543) + " 2\nwait 0.6\ndump hairwash_lather.json\n";
         s += panel(kHomeRow) + tap(kPlay, 1);
     }
     // The panels' links: next, next, back, next, next, restart, home.
@@ -296,6 +299,27 @@ TEST_F(WholeGameTest, MakeUpScreenshotShowsTheToweledHeroineOverTheCategoryBar) 
     expectImageAt(shot, "makeup_bg.png", {}, 0.99f, 0.01f, true);   // the top-right corner
     expectImageAt(shot, "makeup_towel.png", {356.045471f, 666.74585f}, 0.5f, 0.2f, false);
     expectImageAt(shot, "makeup_toolpanel.png", {384, 83}, 0.85f, 0.2f, false);
+}
+
+TEST_F(WholeGameTest, HairWashScreenshotShowsTheBackdropTheClothAndTheToolPanel) {
+    const eng::Image shot = load(folder + "/hairwash.png");
+    expectImageAt(shot, "spasection_bg.png", {}, 0.99f, 0.01f, true);   // the top-right corner
+    expectImageAt(shot, "cloth.png", {393.983063f, 185.535522f}, 0.1f, 0.2f, false);
+    expectImageAt(shot, "spasection_toolpanel.png", {384, 83}, 0.85f, 0.2f, false);
+}
+
+TEST_F(WholeGameTest, TheFirstShampooDraggedOverTheHeadLathersItWithItsLoopingSound) {
+    const auto lather = nodeWithImage(dump("hairwash_lather.json"), "Mask_01.png");
+    ASSERT_TRUE(lather);
+    EXPECT_GT((*lather)["opacity"].number(), 0) << "one step per move event over the head";
+    EXPECT_LT((*lather)["opacity"].number(), 245) << "2 s of moves are not enough to finish";
+    std::size_t masks = 0, stops = 0;
+    for (const JsonValue& e : eventsOf("audio")) {
+        masks += e["call"].string() == "playEffect" && e["file"].string() == "Mask.mp3" && e["loop"].boolean();
+        stops += e["call"].string() == "stopEffect";
+    }
+    EXPECT_EQ(masks, 1u);
+    EXPECT_GE(stops, 1u) << "the release stops it";
 }
 
 }  // namespace
