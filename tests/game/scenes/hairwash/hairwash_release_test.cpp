@@ -104,6 +104,24 @@ TEST_P(HairwashReleaseTest, TheEndOfAnotherTouchOnlyLogsItsPoint) {
     EXPECT_TRUE(audio().calls().empty());
 }
 
+TEST_P(HairwashReleaseTest, TheTowelsReleaseStopsADryerLoopThatACancelledDragLeftPlaying) {
+    start();
+    makeCurrent(7);
+    pickUp(7);
+    rub(scene->dryHair, 245);
+    ASSERT_TRUE(scene->stepReady[8]);
+    const eng::Vec2 view = viewPointOf(scene->touchPoint);
+    driver->touchCancel(view.x, view.y);
+    frames(1);
+    ASSERT_EQ(audio().loopingEffectsRunning().size(), 1u) << "no handler sees the cancel";
+
+    pickUp(8);
+    ASSERT_EQ(scene->activeTool, 8);
+    release();
+    EXPECT_TRUE(audio().loopingEffectsRunning().empty());
+    EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 0);
+}
+
 TEST_P(HairwashReleaseTest, LeavingTheSceneMidDragStopsTheLoop) {
     start();
     pickUp(1);
