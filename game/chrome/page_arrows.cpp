@@ -1,6 +1,8 @@
 // The paged panels' next and previous arrows: one mechanism, four styles.
 #include "chrome/page_arrows.hpp"
 
+#include <cstdint>
+
 #include "chrome/screen.hpp"
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"

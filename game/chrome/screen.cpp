@@ -21,7 +21,7 @@ constexpr float kWobbleDegrees = 2;
 constexpr float kWobbleSecondLegSeconds = 0.5f;
 
 // The page-arrow squash: six 0.1 s steps, as factors of (scaleX, scaleY).
-// The fourth and fifth are alike, so the last squash holds for 0.2 s.
+// The fourth and fifth are alike, so the last squash holds a further 0.1 s.
 struct SquashStep {
     double x, y;
 };

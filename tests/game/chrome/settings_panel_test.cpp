@@ -230,6 +230,23 @@ TEST_P(SettingsPanelTest, TheSettingsItemOpensAndClosesThePanel) {
     for (eng::ImageMenuItem* item : lower) expectAt(item, {74, 812});
 }
 
+TEST_P(SettingsPanelTest, ASecondPressWhileTheItemsSlideStartsTheOtherHalfAtOnce) {
+    PanelLayer* layer = start();
+    seconds(0.5);
+    audio().clear();
+    tapNode(layer->settingsItem);
+    seconds(0.2);   // the lower items are still on their way out, enabled
+    tapNode(layer->settingsItem);
+    EXPECT_TRUE(layer->settingsClosed) << "the last press decides";
+    EXPECT_THAT(gameLog(), ElementsAre(tagLine(true), tagLine(false)));
+    EXPECT_THAT(effectsPlayed(), ElementsAre(GetParam().settingsSound, GetParam().settingsSound));
+    EXPECT_EQ(layer->controlHits, 0);
+    const auto lower = lowerItems(layer);
+    for (eng::ImageMenuItem* item : lower) EXPECT_FALSE(item->isEnabled());
+    seconds(0.6);   // the later-started slide writes last and ends last
+    for (eng::ImageMenuItem* item : lower) expectAt(item, {74, 812});
+}
+
 TEST_P(SettingsPanelTest, APressElsewhereClosesSilentlyAndStillReachesTheScene) {
     PanelLayer* layer = startOpen();
     tapNode(layer->control);
