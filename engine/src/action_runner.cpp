@@ -3,6 +3,7 @@
 
 #include "engine/actions.hpp"
 #include "engine/node.hpp"
+#include "frame_timing.hpp"
 
 namespace eng {
 
@@ -57,13 +58,16 @@ void ActionRunner::advance(float dt) {
     if (advancing_) return;
     advancing_ = true;
     // Entries added from here on (by a call-function, say) wait for the next
-    // advance. An action may remove any entry, its own included, or destroy
-    // nodes: entries are re-read by index and their actions stay alive until
-    // the pass is over.
+    // advance, and so do the actions of nodes that start running meanwhile.
+    // An action may remove any entry, its own included, or destroy nodes:
+    // entries are re-read by index (the reference below only until the
+    // action runs) and their actions stay alive until the pass is over.
     const std::size_t count = entries_.size();
+    const std::uint64_t joinedBefore = detail::lastEntrySerial();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].removed || !entries_[i].target->isRunning()) continue;
-        Action* action = entries_[i].action;
+        const Entry& entry = entries_[i];
+        if (entry.removed || !entry.target->isRunning() || entry.target->enteredAt_ > joinedBefore) continue;
+        Action* action = entry.action;
         action->advance(dt);
         if (!entries_[i].removed && action->isDone()) markRemoved(entries_[i]);
     }

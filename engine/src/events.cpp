@@ -105,6 +105,11 @@ EventDispatcher::ActiveTouch* EventDispatcher::findTouch(int touchId) {
     return it == touches_.end() ? nullptr : &*it;
 }
 
+bool EventDispatcher::isTouchActive(int touchId) const {
+    return std::any_of(touches_.begin(), touches_.end(),
+                       [touchId](const ActiveTouch& t) { return t.touch.getId() == touchId; });
+}
+
 void EventDispatcher::forgetTouch(int touchId) {
     std::erase_if(touches_, [touchId](const ActiveTouch& t) { return t.touch.getId() == touchId; });
 }

@@ -139,9 +139,12 @@ MenuItem* Menu::untrack() {
 }
 
 bool Menu::onBegan(Touch* touch) {
-    // One press at a time. A new press with the tracked id means that
-    // press's end never arrived (dropped while paused, say): start afresh.
-    if (tracked_ && touch->getId() != trackedTouch_) return false;
+    // One press at a time. A press whose end never reached the menu (dropped
+    // while its listener was paused, say) holds it no longer: the touch is
+    // gone from the dispatcher, or comes back with its id. Start afresh.
+    if (tracked_ && touch->getId() != trackedTouch_ &&
+        Director::instance().eventDispatcher().isTouchActive(trackedTouch_))
+        return false;
     if (MenuItem* stale = untrack()) stale->release();
     MenuItem* item = itemAt(touch->getLocation());
     if (!item) return false;

@@ -9,6 +9,7 @@
 #include "engine/actions.hpp"
 #include "engine/director.hpp"
 #include "engine/render.hpp"
+#include "frame_timing.hpp"
 
 namespace eng {
 namespace {
@@ -19,7 +20,14 @@ std::uint64_t nextArrival() {
     return ++counter;
 }
 
+std::uint64_t entrySerial = 0;
+
 }  // namespace
+
+namespace detail {
+std::uint64_t newEntrySerial() { return ++entrySerial; }
+std::uint64_t lastEntrySerial() { return entrySerial; }
+}  // namespace detail
 
 Node::Node() = default;
 
@@ -29,11 +37,12 @@ bool Node::init() { return true; }
 
 Node::~Node() {
     // A node freed without ever being cleaned up (never added, say) must not
-    // leave actions, one-shots or listeners pointing at it.
+    // leave actions, one-shots, listeners or a frame update pointing at it.
     Director& director = Director::instance();
     director.actions().removeAllFor(this);
     director.scheduler().unscheduleAllFor(this);
     director.eventDispatcher().removeListenersForNode(this);
+    director.removeFrameUpdate(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -145,6 +154,7 @@ const std::vector<Node*>& Node::getChildren() const {
 // --- running state ----------------------------------------------------------------
 
 void Node::onEnter() {
+    if (!running_) enteredAt_ = detail::newEntrySerial();
     running_ = true;
     // Copy: a child's onEnter may add nodes.
     const std::vector<Node*> children = getChildren();

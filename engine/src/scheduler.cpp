@@ -48,6 +48,11 @@ void Scheduler::unscheduleAllFor(const Node* node) {
     if (!advancing_) compact(/*onlyIfSparse=*/true);
 }
 
+void Scheduler::beginFrame() {
+    frameStart_ = nextSerial_;
+    frameEntries_ = detail::lastEntrySerial();
+}
+
 void Scheduler::advance(float dt) {
     if (advancing_) return;
     advancing_ = true;
@@ -55,9 +60,12 @@ void Scheduler::advance(float dt) {
     // advance; a callback may unschedule or destroy any node, so entries are
     // re-read by index.
     const std::size_t count = entries_.size();
+    const std::uint64_t joinedBefore = frameStart_ == UINT64_MAX ? detail::lastEntrySerial() : frameEntries_;
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = entries_[i];
-        if (entry.removed || entry.serial >= frameStart_ || !entry.node->isRunning()) continue;
+        if (entry.removed || entry.serial >= frameStart_ || !entry.node->isRunning() ||
+            entry.node->enteredAt_ > joinedBefore)
+            continue;
         entry.elapsed += dt;
         if (entry.elapsed + detail::kTimeTolerance < entry.delay) continue;
         // Removed before the call, so the callback may ask for itself again.

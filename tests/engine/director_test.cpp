@@ -269,6 +269,67 @@ TEST_F(DirectorTest, AOneShotAskedForDuringTheActionsCountsFromTheNextFrame) {
     EXPECT_EQ(firedInFrame, 60u);
 }
 
+TEST_F(DirectorTest, WhatATouchStartsFirstCountsInTheNextFramesAdvance) {
+    Layer* layer = nullptr;
+    director().runWithScene(sceneWithLayer(record(), &layer));
+    std::vector<std::pair<std::string, std::uint64_t>> fired;   // one-shot, frame it fired in
+    attachRecorder(layer, "layer", log, {.onBegan = [&](Touch*) {
+                                             layer->runAction(MoveTo::create(0.5f, {300, 0}));
+                                             for (const auto& [key, delay] : {std::pair{"now", 0.0f}, {"half", 0.5f}})
+                                                 layer->scheduleOnce(
+                                                     [&, key = std::string(key)](float) {
+                                                         fired.emplace_back(key, director().frameCount());
+                                                     },
+                                                     delay, key);
+                                         }});
+    driver.touchDown(10, 10);
+    driver.step();   // frame 0: the touch starts the move and the one-shots after the advance
+    EXPECT_EQ(layer->getPositionX(), 0);
+    EXPECT_TRUE(fired.empty());
+    driver.step(29);   // frames 1 to 29
+    EXPECT_NE(layer->getPositionX(), 300);
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 1u);
+    driver.step();   // frame 30: 30 sixtieths reach 0.5 s
+    EXPECT_EQ(layer->getPositionX(), 300);
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 0u);
+    using Fired = std::vector<std::pair<std::string, std::uint64_t>>;
+    EXPECT_EQ(fired, (Fired{{"now", 1}, {"half", 30}}));
+}
+
+TEST_F(DirectorTest, ANodeThatJoinsDuringTheActionsFirstCountsInTheNextFrame) {
+    Layer* layer = nullptr;
+    director().runWithScene(sceneWithLayer(record(), &layer));
+    Node* joiner = Node::create();
+    std::uint64_t firedInFrame = 0;
+    // The call that adds the node runs before the node's own action and
+    // one-shot in this frame's lists; neither may count until frame 1.
+    layer->runAction(CallFunc::create([&] { layer->addChild(joiner); }));
+    joiner->runAction(MoveTo::create(0.5f, {300, 0}));
+    joiner->scheduleOnce([&](float) { firedInFrame = director().frameCount(); }, 0, "now");
+    driver.step();   // frame 0
+    EXPECT_EQ(joiner->getPositionX(), 0);
+    EXPECT_EQ(firedInFrame, 0u);
+    driver.step(29);
+    EXPECT_EQ(firedInFrame, 1u);
+    EXPECT_NE(joiner->getPositionX(), 300);
+    driver.step();   // frame 30
+    EXPECT_EQ(joiner->getPositionX(), 300);
+}
+
+TEST_F(DirectorTest, NoFrameUpdateReachesADestroyedNode) {
+    Layer* layer = nullptr;
+    director().runWithScene(sceneWithLayer(record(), &layer));
+    Node* node = Node::create();
+    layer->addChild(node);
+    int updates = 0;
+    director().addFrameUpdate(node, [&](float) { ++updates; });
+    driver.step();
+    EXPECT_EQ(updates, 1);
+    node->removeFromParent();   // the last reference: freed now
+    driver.step(3);
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(DirectorTest, AStoppedAnimationNeitherTicksNorDrawsAndRestartsWithoutAJump) {
     testing::RecordingRenderer renderer;
     director().setRenderer(&renderer);

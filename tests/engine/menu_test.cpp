@@ -160,6 +160,27 @@ TEST_F(MenuTest, TheTopmostVisibleEnabledItemTakesThePress) {
     EXPECT_EQ(takeLog(), (EventLog{"item over", "item under"}));
 }
 
+TEST_F(MenuTest, APressWhoseEndWasDroppedWhilePausedNoLongerHoldsTheMenu) {
+    ImageMenuItem* a = item("a", {0, 0});
+    Menu* menu = addMenu({a});
+    const Vec2 on = atOffset(0, 0);
+    driver.touchDown(on.x, on.y, 0);
+    driver.step();
+    menu->pauseTouchListeners();
+    driver.touchUp(on.x, on.y, 0);   // dropped for good
+    driver.step();
+    menu->resumeTouchListeners();
+    driver.touchDown(on.x, on.y, 1);   // a finger of another id still holds nothing
+    driver.step();
+    // While one finger holds an item, another on it goes to the layer below.
+    driver.touchDown(on.x, on.y, 2);
+    driver.touchUp(on.x, on.y, 2);
+    driver.touchUp(on.x, on.y, 1);
+    driver.step();
+    EXPECT_EQ(takeLog(), (EventLog{"layer began 2", "layer ended 2", "item a"}));
+    EXPECT_FALSE(a->isSelected());
+}
+
 TEST_F(MenuTest, AnItemCallbackMayReplaceTheScene) {
     ImageMenuItem* a = ImageMenuItem::create(kImage100x50, kImage100x50, [](MenuItem*) {
         Director::instance().replaceScene(Scene::create());

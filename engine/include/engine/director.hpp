@@ -124,7 +124,8 @@ public:
     EventDispatcher& eventDispatcher() { return dispatcher_; }
     // Nodes updated every frame after the actions (particle systems register
     // while running). One update per node: adding again replaces it. Both are
-    // safe from inside an update; one added there first runs next frame.
+    // safe from inside an update; one added there first runs next frame. A
+    // node's update goes with the node when it is destroyed.
     void addFrameUpdate(Node* node, std::function<void(float)> update);
     void removeFrameUpdate(const Node* node);
 

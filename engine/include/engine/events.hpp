@@ -89,6 +89,7 @@ public:
     std::size_t listenerCount() const;
     // The touch ids currently down (began and not yet ended or cancelled).
     std::size_t activeTouchCount() const { return touches_.size(); }
+    bool isTouchActive(int touchId) const;
     void clear();
 
 private:

@@ -123,6 +123,10 @@ protected:
     void setIgnoreAnchor(bool ignore) { ignoreAnchor_ = ignore; }
 
 private:
+    // The runner and the scheduler hold back a node that joined the scene
+    // during their pass.
+    friend class ActionRunner;
+    friend class Scheduler;
     void sortChildrenIfNeeded() const;
 
     Vec2 position_;
@@ -138,6 +142,7 @@ private:
     int localZ_ = 0;
     std::uint64_t arrival_ = 0;
     bool running_ = false;
+    std::uint64_t enteredAt_ = 0;   // when it last started running (detail::newEntrySerial)
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;

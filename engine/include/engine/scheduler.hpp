@@ -26,9 +26,10 @@ public:
     // for the next one.
     void advance(float dt);
     // Opens a frame: calls requested from here on (during the frame's
-    // actions, say) first count in the next frame's advance. The director
-    // calls it before it advances anything.
-    void beginFrame() { frameStart_ = nextSerial_; }
+    // actions, say), and those of nodes that start running from here on,
+    // first count in the next frame's advance. The director calls it before
+    // it advances anything.
+    void beginFrame();
     std::size_t pendingCount() const;
     void clear();
 
@@ -55,6 +56,7 @@ private:
     bool advancing_ = false;
     std::uint64_t nextSerial_ = 0;
     std::uint64_t frameStart_ = UINT64_MAX;   // no frame opened: count everything present
+    std::uint64_t frameEntries_ = 0;          // the last node entry before the frame opened
 };
 
 }  // namespace eng
