@@ -40,6 +40,26 @@ TEST_P(HairwashPickUpTest, APressOnAToolOfAnotherStepLeavesItsPulseRunning) {
     EXPECT_EQ(scene->shampoo1->getNumberOfRunningActions(), 1u);
 }
 
+TEST_P(HairwashPickUpTest, ACurrentToolWaitingOffScreenIsPickedUpOnlyOnceItsPageIsShown) {
+    start();
+    makeCurrent(3);   // the second shampoo, on page 2
+    const eng::Vec2 leftSlot = at(230, 140);
+    pressAt(leftSlot);
+    EXPECT_EQ(scene->activeTool, 0) << "page 1: only the first shampoo stands there";
+    release();
+
+    pageTo(2);
+    pageTo(1);   // it now waits off the right edge
+    expectAt(scene->shampoo2, at(1500, 140));
+    pressAt(leftSlot);
+    EXPECT_EQ(scene->activeTool, 0);
+    release();
+
+    pageTo(2);
+    pressAt(leftSlot);
+    EXPECT_EQ(scene->activeTool, 3);
+}
+
 TEST_P(HairwashPickUpTest, ThePickUpStopsThePulseWhereItStands) {
     start();
     seconds(0.15);   // half-way up the first leg

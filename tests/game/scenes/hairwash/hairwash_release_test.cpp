@@ -122,6 +122,33 @@ TEST_P(HairwashReleaseTest, TheTowelsReleaseStopsADryerLoopThatACancelledDragLef
     EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 0);
 }
 
+TEST_P(HairwashReleaseTest, AfterACancelledDragTheNextTouchDragsTheSameToolAndItsEndPutsItBack) {
+    start();
+    pickUp(1);
+    rub(scene->lather1, 3);
+    const eng::Vec2 view = viewPointOf(scene->touchPoint);
+    driver->touchCancel(view.x, view.y);
+    frames(1);
+    ASSERT_EQ(scene->activeTool, 1);
+    audio().clear();
+
+    pressAt(at(700, 1010));   // on no tool and no arrow
+    EXPECT_EQ(scene->activeTool, 1) << "still held";
+    rub(scene->lather1, 2);
+    EXPECT_EQ(scene->lather1->getOpacity(), 5);
+    expectAt(scene->hand1, scene->lather1->getPosition(), "the hand follows the new touch");
+    EXPECT_TRUE(callsNamed("playEffect", true).empty()) << "the loop of the cancelled drag plays on";
+
+    const unsigned loopId = scene->toolLoop.loopEffectId;
+    release();
+    EXPECT_EQ(scene->activeTool, 0);
+    const std::vector<eng::RecordingAudio::Call> stops = callsNamed("stopEffect");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].id, loopId);
+    EXPECT_TRUE(audio().loopingEffectsRunning().empty());
+    EXPECT_EQ(scene->shampoo1->getNumberOfRunningActions(), 1u) << "its hint again";
+}
+
 TEST_P(HairwashReleaseTest, LeavingTheSceneMidDragStopsTheLoop) {
     start();
     pickUp(1);
