@@ -159,6 +159,33 @@ TEST_P(DressUpItemTest, ParkedThumbnailsOfTheShownCategoryAnswerAndTheLaterItemW
     EXPECT_THAT(effectsPlayed(), ElementsAre("MakeUp_Items.mp3", "MakeUp_Items.mp3"));
 }
 
+TEST_P(DressUpItemTest, ALiftAppliesWhatStandsUnderItWhenItEnds) {
+    start();
+    {
+        SCOPED_TRACE("pressed on the dress button, lifted on thumbnail 2 while it still slides in");
+        const eng::Rect button = icon(kDress)->getBoundingBox();
+        pressAt({button.midX(), button.midY()});
+        frames(5);
+        ASSERT_GT(thumbnail(kDress, 2)->getPositionX(), at(710, 525).x + 1) << "still sliding";
+        const eng::Rect sliding = thumbnail(kDress, 2)->getBoundingBox();
+        releaseAt({sliding.midX(), sliding.midY()});
+        seconds(0.5);
+        expectLayer(outfit(OutfitLayer::Dress), "dressup_saree_02.png", true, "dress");
+        EXPECT_EQ(bursts().size(), 1u);
+    }
+    {
+        SCOPED_TRACE("after a bar turn the dress keeps its page, but the desk is empty");
+        tapAndSettle(scene->nextArrow);
+        ASSERT_EQ(page(kDress), 1);
+        audio().clear();
+        for (double slotY : {680.0, 525.0, 360.0}) tapAt(at(710, slotY));
+        seconds(0.25);
+        expectLayer(outfit(OutfitLayer::Dress), "dressup_saree_02.png", true, "dress");
+        EXPECT_EQ(bursts().size(), 1u);
+        EXPECT_THAT(effectsPlayed(), IsEmpty());
+    }
+}
+
 TEST_P(DressUpItemTest, TheSameThumbnailAgainAddsItsBurstAgain) {
     start();
     putOn(kFlowers, 2);
