@@ -116,6 +116,43 @@ TEST_P(CategoryBarTest, PreviousAtTheStartLogsMinusOneAndKeepsItsDimmerLook) {
     expectIconsFor(0);
 }
 
+TEST_P(CategoryBarTest, APressPastEitherEndLeavesTheDeskAndItsCategoryWorking) {
+    struct EndCase {
+        int code;
+        bool next;              // the arrow pressed past the end
+        const char* logLine;    // null: none
+        double topSlot;
+        int* global;
+    };
+    const EndCase cases[] = {
+        {10, true, nullptr, 700, &BRIDGE_NECKLACE},   // bar page 4
+        {1, false, "Next : -1", 680, &BRIDGE_HAIR},   // bar page 0, profile A
+    };
+    for (const EndCase& end : cases) {
+        SCOPED_TRACE("category " + std::to_string(end.code));
+        start();
+        pickCategory(end.code);
+        audio().clear();
+        log().clear();
+        tapAndSettle(end.next ? scene->nextArrow : scene->prevArrow);
+        EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3")) << "no slide: the desk stays";
+        if (end.logLine)
+            EXPECT_THAT(nextLines(), ElementsAre(end.logLine));
+        else
+            EXPECT_THAT(nextLines(), IsEmpty());
+        EXPECT_EQ(scene->currentCategory, end.code);
+        EXPECT_EQ(page(end.code), 1);
+        expectAt(scene->sideDesk, at(697, 522), "desk in");
+        expectAt(thumbnail(end.code, 1), at(710, end.topSlot), "page 1 still shown");
+
+        tapAndSettle(scene->deskDownArrow);
+        EXPECT_EQ(page(end.code), 2);
+        expectAt(thumbnail(end.code, 4), at(710, end.topSlot), "the desk arrows still page it");
+        tapAndSettle(thumbnail(end.code, 5));
+        EXPECT_EQ(*end.global, 5) << "and its items still apply";
+    }
+}
+
 TEST_P(CategoryBarTest, NextClearsTheCategoryButPreviousKeepsIt) {
     start();
     pickCategory(3);   // eyeliner, bar page 1

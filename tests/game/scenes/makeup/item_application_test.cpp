@@ -107,6 +107,25 @@ TEST_P(ItemApplicationTest, ALiftWithNoCategoryShownOnlyLogsThePoint) {
     EXPECT_THAT(effectsPlayed(), IsEmpty());
 }
 
+TEST_P(ItemApplicationTest, ThumbnailsStillOnScreenAnswerNoLongerOnceTheirCategoryLeaves) {
+    start();
+    pickCategory(1);
+    // The press turns the bar, which zeroes every category's page and starts
+    // hair's thumbnails on their way out; the lift comes one frame later on
+    // hair thumbnail 2, a twelfth of the way from (710, 525) to (1200, 585).
+    const eng::Rect arrowBox = scene->nextArrow->getBoundingBox();
+    pressAt({arrowBox.midX(), arrowBox.midY()});
+    audio().clear();
+    const eng::Vec2 lift = at(710 + 490.0 / 12, 525 + 60.0 / 12);
+    releaseAt(lift);
+    ASSERT_LT(thumbnail(1, 2)->getPositionX(), scene->visibleSize.width) << "still on screen";
+    ASSERT_TRUE(thumbnail(1, 2)->getBoundingBox().containsPoint(lift)) << "the lift lands on it";
+    EXPECT_EQ(BRIDGE_HAIR, 0);
+    EXPECT_FALSE(overlay(1)->isVisible());
+    EXPECT_TRUE(scene->towelSprite->isVisible());
+    EXPECT_THAT(effectsPlayed(), IsEmpty());
+}
+
 TEST_P(ItemApplicationTest, ParkedThumbnailsOfTheShownCategoryAnswerAndTheLaterItemWins) {
     start();
     pickCategory(1);   // hair page 1: thumbnails 4 and 7 share the parked spot (1200, 700)
