@@ -20,35 +20,44 @@ bool covered(const eng::Sprite* target) { return target->getOpacity() == 0; }
 
 }  // namespace
 
-void SpaScene::dragCucumber(int side) {
-    toolPage = 6;
-    eng::Sprite* slice = cucumberSlices[side];
-    slice->setPosition(touchPoint);
-    if (boxOverlap(slice, cucumberTargets[side])) {
-        if (side == 1)
-            flowerMethod1();
-        else
-            flowerMethod2();
-        slice->setVisible(false);
-        cucumberTargets[side]->setOpacity(0);
-    }
-    if (covered(cucumberTargets[1]) && covered(cucumberTargets[2])) clockMethod();
-}
+// One eye treatment: its page, its items and targets by side, the calls that
+// lay an item on each eye and the one that starts the watch.
+struct SpaEyeTreatment {
+    int page;
+    bool closesEyesOnMove;   // the cucumbers leave that to the pick-up
+    eng::Sprite* (SpaScene::*items)[3];
+    eng::Sprite* (SpaScene::*targets)[3];
+    void (SpaScene::*placeLeft)();
+    void (SpaScene::*placeRight)();
+    void (SpaScene::*startWatch)();
+};
 
-void SpaScene::dragDarkSpotCream(int side) {
-    toolPage = 7;
-    eng::Sprite* cream = darkSpotCreams[side];
-    cream->setPosition(touchPoint);
-    closedEyes->setVisible(true);
-    if (boxOverlap(cream, darkSpotTargets[side])) {
-        if (side == 1)
-            PouchMethod1();
-        else
-            PouchMethod2();
-        cream->setVisible(false);
-        darkSpotTargets[side]->setOpacity(0);
+namespace {
+
+constexpr SpaEyeTreatment kCucumbers{
+    6, false, &SpaScene::cucumberSlices, &SpaScene::cucumberTargets,
+    &SpaScene::flowerMethod1, &SpaScene::flowerMethod2, &SpaScene::clockMethod};
+constexpr SpaEyeTreatment kDarkSpotCreams{
+    7, true, &SpaScene::darkSpotCreams, &SpaScene::darkSpotTargets,
+    &SpaScene::PouchMethod1, &SpaScene::PouchMethod2, &SpaScene::PouchclockMethod};
+
+}  // namespace
+
+void SpaScene::dragCucumber(int side) { dragEyeItem(kCucumbers, side); }
+void SpaScene::dragDarkSpotCream(int side) { dragEyeItem(kDarkSpotCreams, side); }
+
+void SpaScene::dragEyeItem(const SpaEyeTreatment& treatment, int side) {
+    toolPage = treatment.page;
+    eng::Sprite* item = (this->*treatment.items)[side];
+    eng::Sprite* const(&targets)[3] = this->*treatment.targets;
+    item->setPosition(touchPoint);
+    if (treatment.closesEyesOnMove) closedEyes->setVisible(true);
+    if (boxOverlap(item, targets[side])) {
+        (this->*(side == 1 ? treatment.placeLeft : treatment.placeRight))();
+        item->setVisible(false);
+        targets[side]->setOpacity(0);
     }
-    if (covered(darkSpotTargets[1]) && covered(darkSpotTargets[2])) PouchclockMethod();
+    if (covered(targets[1]) && covered(targets[2])) (this->*treatment.startWatch)();
 }
 
 void SpaScene::flowerMethod1() { placeOnEye(cucumberOnEyes[1], cucumberSlices[1]); }

@@ -14,6 +14,8 @@ class Sprite;
 
 namespace game {
 
+struct SpaEyeTreatment;
+
 class SpaScene : public ActivityScene {
 public:
     SpaScene();
@@ -156,6 +158,7 @@ private:
     void dragPowder(int);
     void dragCucumber(int side);
     void dragDarkSpotCream(int side);
+    void dragEyeItem(const SpaEyeTreatment& treatment, int side);
     void dragSteamer(int);
 
     // Eye treatments: an item laid on its eye, the watch, its end.

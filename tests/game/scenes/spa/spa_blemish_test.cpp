@@ -51,6 +51,40 @@ TEST_P(SpaBlemishTest, TheTweezersPluckAHairWithASnapAndItFliesAway) {
     EXPECT_EQ(spa->strayHairs[7]->getPosition(), neighbour);
 }
 
+TEST_P(SpaBlemishTest, EveryHairUnderTheTipSnapsOnEveryMoveThatMeetsIt) {
+    turnToPage(5);
+    pickUp(spa->tweezers);
+    spa->strayHairs[3]->setPosition(spa->strayHairs[1]->getPosition());
+    audio().clear();
+    // Two moves in one frame, both with the tip on the two hairs.
+    const eng::Vec2 view = viewPointOf(fingerFor(spa->strayHairs[1], -130, 45));
+    driver->touchMove(view.x, view.y, 0);
+    driver->touchMove(view.x + 0.25f, view.y, 0);
+    frames(1);
+    EXPECT_EQ(countEffect("Twizzer.mp3"), 4);
+    releaseAt(spa->touchPoint);
+    seconds(1.5);
+    EXPECT_EQ(spa->strayHairs[1]->getPosition(), eng::Vec2(200, -500));
+    EXPECT_EQ(spa->strayHairs[3]->getPosition(), eng::Vec2(200, -500));
+}
+
+TEST_P(SpaBlemishTest, ALiftDuringASilentRemovalReachesNothingAndTheRemoverStillGoesBack) {
+    MUSIC = 0;
+    startRemoval(1);
+    frames(1);   // t = 0: the touches are held
+    log().clear();
+    releaseAt(spa->touchPoint);
+    EXPECT_THAT(gameLog(), ::testing::IsEmpty());
+    EXPECT_EQ(spa->activeTool, 100);
+    seconds(3);
+    EXPECT_EQ(spa->activeTool, 0);
+    EXPECT_TRUE(spa->pimpleRemoverDesk->isVisible());
+    EXPECT_EQ(spa->pimpleHand->getPosition(), at(5000, 5000));
+    EXPECT_EQ(spa->pimples[1]->getPosition(), at(2000, 2000));
+    EXPECT_EQ(spa->pimples[1]->imageFile(), "pimple_05.png");
+    EXPECT_THAT(effectsPlayed(), ::testing::IsEmpty());
+}
+
 TEST_P(SpaBlemishTest, ThePimpleRemovalRunsItsThreeSecondTimeline) {
     startRemoval(3);
     EXPECT_EQ(spa->pimpleStarted[3], 1);
@@ -172,6 +206,16 @@ TEST_P(SpaBlemishTest, ThePowderFadesOnlyTheShadowsOfStartedPimples) {
     moves(5, onShadow2);
     EXPECT_EQ(starBursts(), 1);
     EXPECT_EQ(bells(), 0);
+}
+
+TEST_P(SpaBlemishTest, ThePowderLowersEveryStartedShadowUnderItsTipOnTheSameMove) {
+    spa->acneShadows[4]->setPosition(spa->acneShadows[3]->getPosition());
+    spa->pimpleStarted[3] = spa->pimpleStarted[4] = 1;
+    turnToPage(6);
+    pickUp(spa->powderBrush);
+    moves(1, fingerFor(spa->acneShadows[3], -15, 100));
+    EXPECT_EQ(spa->acneShadows[3]->getOpacity(), 252);
+    EXPECT_EQ(spa->acneShadows[4]->getOpacity(), 252);
 }
 
 TEST_P(SpaBlemishTest, TheSixthClearedShadowEndsInOneCelebration) {

@@ -69,6 +69,23 @@ TEST_P(SpaCleansingTest, ACreamFillsItsMaskIn85MovesAndIsDoneOneMoveAfterTheCele
     }
 }
 
+TEST_P(SpaCleansingTest, AFullMaskCelebratesOnceAndAgainAfterAShowerHasLoweredIt) {
+    pickUp(spa->soapDesk);
+    moves(90, onMask(1));   // full on the 85th move; the five after it stay silent
+    releaseAt(onMask(1));
+    EXPECT_EQ(bells(), 1);
+    pickUp(spa->showers[1]);
+    moves(2, onMask(1));
+    releaseAt(onMask(1));
+    ASSERT_EQ(spa->faceMasks[1]->getOpacity(), 249);
+    pickUp(spa->soapDesk);
+    moves(1, onMask(1));
+    EXPECT_EQ(bells(), 1);
+    moves(1, onMask(1));
+    EXPECT_EQ(spa->faceMasks[1]->getOpacity(), 255);
+    EXPECT_EQ(bells(), 2);
+}
+
 TEST_P(SpaCleansingTest, ACreamOffItsMaskMovesClosesTheEyesAndLowersTheMaskOnly) {
     pickUp(spa->soapDesk);
     const eng::Vec2 away = at(700, 900);

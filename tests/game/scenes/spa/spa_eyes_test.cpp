@@ -121,6 +121,21 @@ TEST_P(SpaEyesTest, TheDarkSpotCreamsFirstTakeTheSpotsAwayUnderTheCucumbersX) {
     EXPECT_EQ(spa->cucumberDone, 0);
 }
 
+TEST_P(SpaEyesTest, ALaidItemFollowsTheFingerUnseenAndIsLaidAgainOverItsEye) {
+    turnToPage(7);
+    layOnEye(kCreams, 1);
+    const eng::Vec2 away = at(600, 800);
+    moveTo(away);
+    EXPECT_EQ(spa->darkSpotCreams[1]->getPosition(), away);
+    EXPECT_FLOAT_EQ(spa->darkSpotCreams[1]->getScaleX(), 0);
+    moveTo(spa->darkSpotTargets[1]->getPosition());
+    // Laid again: parked out of reach, the pouch still on the eye, no watch yet.
+    EXPECT_EQ(spa->darkSpotCreams[1]->getPosition(), eng::Vec2(10000, 10000));
+    EXPECT_TRUE(spa->eyePouches[1]->isVisible());
+    EXPECT_EQ(spa->darkSpotTargets[1]->getOpacity(), 0);
+    EXPECT_FALSE(watchShown());
+}
+
 TEST_P(SpaEyesTest, AnItemOnTheOtherEyeOrOffItsEyeCoversNothing) {
     turnToPage(6);
     pickUp(spa->cucumberSlices[1]);

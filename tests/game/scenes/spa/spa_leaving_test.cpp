@@ -1,5 +1,6 @@
-// Leaving the spa in the middle of a timed treatment or a shower drag: the
-// old scene's callbacks never run once it is gone, and no loop plays on.
+// Leaving the spa in the middle of a timed treatment, the steaming or a
+// shower drag: the old scene's callbacks never run once it is gone, and no
+// loop plays on.
 #include "menus/hello_world.hpp"
 #include "scenes/spa/spa_fixture.hpp"
 
@@ -8,7 +9,7 @@ namespace {
 
 using ::testing::IsEmpty;
 
-enum class During { PimpleRemoval, CucumberWatch, DarkSpotWatch, ShowerDrag };
+enum class During { PimpleRemoval, CucumberWatch, DarkSpotWatch, Steaming, ShowerDrag };
 enum class Press { Home, Restart };
 
 struct LeavingCase {
@@ -22,6 +23,7 @@ const LeavingCase kCases[] = {
     {"RestartDuringPimpleRemoval", During::PimpleRemoval, Press::Restart},
     {"HomeDuringCucumberWatch", During::CucumberWatch, Press::Home},
     {"RestartDuringDarkSpotWatch", During::DarkSpotWatch, Press::Restart},
+    {"HomeDuringSteaming", During::Steaming, Press::Home},
     {"HomeDuringShowerDrag", During::ShowerDrag, Press::Home},
     {"RestartDuringShowerDrag", During::ShowerDrag, Press::Restart},
 };
@@ -52,6 +54,13 @@ protected:
                 ASSERT_TRUE(spa->watchHand->isVisible());
                 break;
             }
+            case During::Steaming:
+                turnToPage(7);
+                pickUp(spa->steamer);
+                moveTo(spa->dirtyFace2->getPosition());
+                frames(1);
+                ASSERT_EQ(spa->steamerReady, 0);
+                break;
             case During::ShowerDrag:
                 pickUp(spa->showers[1]);
                 moves(3, centreOf(spa->faceMasks[1]));

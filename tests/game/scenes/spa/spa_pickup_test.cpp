@@ -116,6 +116,22 @@ TEST_P(SpaPickUpTest, WithThePanelOpenATouchOnAToolClosesItAndPicksTheToolUp) {
     EXPECT_THAT(effectsPlayed(), IsEmpty());   // the close is silent
 }
 
+TEST_P(SpaPickUpTest, ATouchOnSeveralToolsPicksEachUpInTableOrderAndHoldsTheLast) {
+    // The shower and the towel laid over the soap: one touch lands on all three.
+    const eng::Vec2 soapAt = spa->soapDesk->getPosition();
+    spa->showers[1]->setPosition(soapAt);
+    spa->towelDesks[1]->setPosition(soapAt);
+    audio().clear();
+    pressAt(soapAt);
+    EXPECT_EQ(spa->soapDrag->getLocalZOrder(), 500);
+    EXPECT_EQ(spa->showerHead->getLocalZOrder(), 600);
+    EXPECT_EQ(spa->waterSprays[1]->getLocalZOrder(), 550);
+    EXPECT_EQ(spa->towelDrags[1]->getLocalZOrder(), 500);
+    EXPECT_EQ(spa->towelDrags[1]->getPosition(), soapAt);
+    EXPECT_EQ(spa->activeTool, 3);
+    EXPECT_THAT(effectsPlayed(), ElementsAre("towel touch.mp3"));
+}
+
 TEST_P(SpaPickUpTest, ATouchOnNothingLeavesTheHeldToolAlone) {
     pressAt(at(384, 900));
     EXPECT_EQ(spa->activeTool, 0);
