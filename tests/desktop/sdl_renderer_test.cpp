@@ -103,6 +103,24 @@ TEST_F(SdlRendererTest, RotatedAnchoredScaledHalfTransparentSpriteLandsWhereItsT
     EXPECT_EQ(renderer->drawCallsThisFrame(), 1u);
 }
 
+TEST_F(SdlRendererTest, SkewedSpriteKeepsItsOpacity) {
+    // A turned child of a parent stretched on one axis is no longer a
+    // rectangle: it goes through the general geometry, which SDL colours per
+    // vertex and not by the texture's alpha.
+    eng::Node* stretched = eng::Node::create();
+    stretched->setPosition(288, 512);
+    stretched->setScaleX(3);
+    stretched->setScaleY(2);
+    layer->addChild(stretched);
+    eng::Sprite* sprite = eng::Sprite::create("blue.png");
+    sprite->setRotation(30);
+    sprite->setOpacity(128);
+    stretched->addChild(sprite);
+    frames();
+    expectPixel(144, 256, {0, 0, 128});   // its centre, half blue over black
+    EXPECT_EQ(renderer->drawCallsThisFrame(), 1u);
+}
+
 TEST_F(SdlRendererTest, UnrotatedMirroredSpriteFlipsItsImage) {
     eng::Sprite* sprite = addSprite("halves.png", {288, 512});   // world x 248..328, y 492..532
     sprite->setScaleX(-2);

@@ -127,23 +127,46 @@ void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& t, 
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(copy, opacity);
 
+    const QuadPlacement place = placeQuad(t, contentSize, scale_, outputHeight_);
+    if (place.skewed) {
+        // SDL colours the general geometry by its vertices and not by the
+        // texture's alpha, so the opacity goes on the vertices.
+        const SDL_Color tint{255, 255, 255, opacity};
+        constexpr std::array<SDL_FPoint, 4> kImageCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        std::array<SDL_Vertex, 4> quad;
+        for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = {place.corners[i], tint, kImageCorners[i]};
+        constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer_, copy, quad.data(), 4, kQuadIndices.data(), 6);
+    } else if (place.angle == 0 && place.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, copy, nullptr, &place.dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, copy, nullptr, &place.dst, place.angle, nullptr, place.flip);
+    }
+    countCall();
+}
+
+SdlRenderer::QuadPlacement SdlRenderer::placeQuad(const AffineTransform& t, Size contentSize, float pixelsPerUnit,
+                                                  float outputHeight) {
+    const auto toPixel = [&](Vec2 world) {
+        return SDL_FPoint{world.x * pixelsPerUnit, outputHeight - world.y * pixelsPerUnit};
+    };
     // Screen-space images of the image's rightward and downward axes (the
     // image's top row lies at the content's top edge, y = height).
-    const SDL_FPoint right{t.a * scale_ * contentSize.width, -t.b * scale_ * contentSize.width};
-    const SDL_FPoint down{-t.c * scale_ * contentSize.height, t.d * scale_ * contentSize.height};
+    const SDL_FPoint right{t.a * pixelsPerUnit * contentSize.width, -t.b * pixelsPerUnit * contentSize.width};
+    const SDL_FPoint down{-t.c * pixelsPerUnit * contentSize.height, t.d * pixelsPerUnit * contentSize.height};
     const float scaleRef = std::max({std::fabs(t.a), std::fabs(t.b), std::fabs(t.c), std::fabs(t.d)});
+    QuadPlacement place;
 
     if (std::fabs(t.b) <= kAxisEpsilon * scaleRef && std::fabs(t.c) <= kAxisEpsilon * scaleRef) {
+        // Unturned: SDL's plain scaled copy, mirrored by flips. The sizes come
+        // straight from the scale, as SDL truncates them: a width a hair short
+        // would turn an unscaled copy into a scaled one.
         const SDL_FPoint topLeft = toPixel(t.apply({0, contentSize.height}));
-        const SDL_FRect dst{std::min(topLeft.x, topLeft.x + right.x), std::min(topLeft.y, topLeft.y + down.y),
-                            std::fabs(right.x), std::fabs(down.y)};
-        const int flip = (right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (down.y < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, copy, nullptr, &dst);
-        else
-            SDL_RenderCopyExF(renderer_, copy, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        countCall();
-        return;
+        place.dst = {std::min(topLeft.x, topLeft.x + right.x), std::min(topLeft.y, topLeft.y + down.y),
+                     std::fabs(right.x), std::fabs(down.y)};
+        place.flip = static_cast<SDL_RendererFlip>((right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                   (down.y < 0 ? SDL_FLIP_VERTICAL : 0));
+        return place;
     }
 
     const float width = std::hypot(right.x, right.y);
@@ -153,25 +176,18 @@ void SdlRenderer::drawTexture(const Texture& texture, const AffineTransform& t, 
     if (std::fabs(dot) <= kAxisEpsilon * width * height) {
         // A rotation of a (possibly mirrored) scaled rectangle: SDL's rotated copy.
         const SDL_FPoint centre = toPixel(t.apply({contentSize.width / 2, contentSize.height / 2}));
-        const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
-        const double angle = std::atan2(right.y, right.x) * kDegreesPerRadian;
-        SDL_RenderCopyExF(renderer_, copy, nullptr, &dst, angle, nullptr,
-                          cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        countCall();
-        return;
+        place.dst = {centre.x - width / 2, centre.y - height / 2, width, height};
+        place.angle = std::atan2(right.y, right.x) * kDegreesPerRadian;
+        place.flip = cross < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        return place;
     }
 
-    // Skewed (a rotated child of a non-uniformly scaled parent): two triangles.
-    const SDL_Color tint{255, 255, 255, 255};
-    const std::array<SDL_Vertex, 4> quad{
-        SDL_Vertex{toPixel(t.apply({0, contentSize.height})), tint, {0, 0}},
-        SDL_Vertex{toPixel(t.apply({contentSize.width, contentSize.height})), tint, {1, 0}},
-        SDL_Vertex{toPixel(t.apply({contentSize.width, 0})), tint, {1, 1}},
-        SDL_Vertex{toPixel(t.apply({0, 0})), tint, {0, 1}},
-    };
-    constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 2, 3, 0};
-    SDL_RenderGeometry(renderer_, copy, quad.data(), 4, kQuadIndices.data(), 6);
-    countCall();
+    // Skewed (a rotated child of a non-uniformly scaled parent).
+    place.skewed = true;
+    place.corners = {toPixel(t.apply({0, contentSize.height})),
+                     toPixel(t.apply({contentSize.width, contentSize.height})),
+                     toPixel(t.apply({contentSize.width, 0})), toPixel(t.apply({0, 0}))};
+    return place;
 }
 
 void SdlRenderer::drawParticles(const Texture& texture, const ParticleQuad* quads, std::size_t count,

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,19 @@ public:
     std::size_t cachedTextureCount() const { return textures_.size(); }
     // Drops every texture copy (the next draw uploads again).
     void clearTextureCopies();
+
+    // Where a textured quad lands on an output of `pixelsPerUnit` and
+    // `outputHeight`: a copy, flipped or turned, or, when skewed, the four
+    // corners for SDL's general geometry.
+    struct QuadPlacement {
+        bool skewed = false;
+        SDL_FRect dst{};                          // a copy's rectangle
+        double angle = 0;                         // a copy's clockwise turn in degrees
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::array<SDL_FPoint, 4> corners{};      // skewed: the image's top-left, top-right, bottom-right, bottom-left
+    };
+    static QuadPlacement placeQuad(const AffineTransform& nodeToWorld, Size contentSize, float pixelsPerUnit,
+                                   float outputHeight);
 
     // The SDL blend mode a particle system's GL blend factors draw with.
     // Pairs with no SDL equivalent draw as plain alpha blending.
