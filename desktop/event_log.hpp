@@ -24,6 +24,8 @@ public:
     // Opens (truncates) the file; false with `error` set when it cannot.
     bool open(const std::string& path, std::string& error);
     bool isOpen() const { return file_ != nullptr; }
+    // A write failed (said once on standard error); the run must not pass.
+    bool failed() const { return failed_; }
 
     // Writes {"frame":N,"type":type, ...fields} where `fields` is a
     // comma-separated list of JSON members (or empty).

@@ -229,6 +229,7 @@ int Host::run() {
         }
     }
     teardown();
+    if (status == kExitOk && events_.failed()) status = kExitUsage;
     return status;
 }
 

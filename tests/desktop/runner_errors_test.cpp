@@ -48,6 +48,9 @@ TEST_F(RunnerErrorsTest, RefusalsSayWhatIsWrong) {
         {"dump /nonexistent/dir/state.json\n", {},
          "s.txt:1: cannot write '/nonexistent/dir/state.json': No such file or directory"},
         {"tap 800 10\n", {}, "s.txt:1: point (800, 10) lies outside the 768x1024 frame"},
+        // Opens, but every write fails: the run has lost its record.
+        {"wait 0.1\n", {"--events", "/dev/full"},
+         "makeover: cannot write events file '/dev/full': No space left on device"},
     };
     for (const Case& c : cases) {
         const RunResult run = runScript(c.script, c.args);
