@@ -1,5 +1,6 @@
 // Desktop benchmarks, each printed as a ratio from one run: a drawn frame of
-// each standing screen against the same quads drawn straight with SDL; each
+// each standing screen (the make-up and dress-up ones after 50 item bursts)
+// against the same quads drawn straight with SDL, the busiest named; each
 // screen's set-up with a cold and a warm texture cache; the peak memory of a
 // script visiting every scene twice against once.
 #include <SDL.h>
@@ -58,79 +59,76 @@ const Screen kScreens[] = {
     {"DressUpScene", &game::DressUpScene::createScene, true, {556, 138}},
 };
 
+double secondsOf(const std::function<void()>& body) {
+    const auto start = Clock::now();
+    body();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Median seconds of `runs` calls.
 double medianSeconds(int runs, const std::function<void()>& body) {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        body();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < runs; ++i) times.push_back(secondsOf(body));
+    return median(times);
 }
 
 // --- the frame against straight SDL -------------------------------------------
 
-// What the scene graph asked to draw in one frame, already in output pixels,
-// culled as the SDL renderer culls, so the straight path only issues calls.
+// What the scene graph asked to draw in one frame, in its order, already in
+// output pixels and culled as the SDL renderer culls, so the straight path
+// only issues calls.
 class FrameRecorder : public eng::Renderer {
 public:
-    struct Quad {
+    struct Draw {
         const eng::Texture* texture;
-        SDL_FRect dst;
-        double angle;
-        SDL_RendererFlip flip;
+        // A quad (no vertices) or a particle batch.
+        eng::SdlRenderer::QuadPlacement place;
         Uint8 opacity;
-    };
-    struct Batch {
-        const eng::Texture* texture;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
         SDL_BlendMode blend;
     };
-    std::vector<Quad> quads;
-    std::vector<Batch> batches;
+    std::vector<Draw> draws;
+
+    std::size_t quadCount() const {
+        return static_cast<std::size_t>(std::count_if(draws.begin(), draws.end(), [](const Draw& d) {
+            return d.vertices.empty();
+        }));
+    }
+    std::size_t particleCount() const {
+        std::size_t n = 0;
+        for (const Draw& d : draws) n += d.vertices.size() / 4;
+        return n;
+    }
 
     void beginFrame(eng::Size visible) override {
         scale_ = kFrame.height / visible.height;
-        quads.clear();
-        batches.clear();
+        draws.clear();
     }
     void drawTexture(const eng::Texture& texture, const eng::AffineTransform& t, eng::Size size,
                      std::uint8_t opacity) override {
         const eng::Rect bounds = t.applyToRect({0, 0, size.width, size.height});
-        if (opacity == 0 || bounds.maxX() <= 0 || bounds.maxY() <= 0 || bounds.minX() >= kFrame.width / scale_ ||
-            bounds.minY() >= kFrame.height / scale_)
-            return;
-        const SDL_FPoint topLeft = pixel(t.apply({0, size.height}));
-        const SDL_FPoint topRight = pixel(t.apply({size.width, size.height}));
-        const SDL_FPoint bottomLeft = pixel(t.apply({0, 0}));
-        const float width = std::hypot(topRight.x - topLeft.x, topRight.y - topLeft.y);
-        const float height = std::hypot(bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y);
-        const SDL_FPoint centre{(topRight.x + bottomLeft.x) / 2, (topRight.y + bottomLeft.y) / 2};
-        const SDL_FRect dst{centre.x - width / 2, centre.y - height / 2, width, height};
-        // Unturned quads, mirrored or not, are plain copies with flips.
-        if (std::fabs(topRight.y - topLeft.y) < 1e-3f && std::fabs(bottomLeft.x - topLeft.x) < 1e-3f) {
-            const int flip = (topRight.x < topLeft.x ? SDL_FLIP_HORIZONTAL : 0) |
-                             (bottomLeft.y < topLeft.y ? SDL_FLIP_VERTICAL : 0);
-            quads.push_back({&texture, dst, 0, static_cast<SDL_RendererFlip>(flip), opacity});
-            return;
-        }
-        const double angle = std::atan2(topRight.y - topLeft.y, topRight.x - topLeft.x) * 180 / std::numbers::pi;
-        const bool mirrored = (topRight.x - topLeft.x) * (bottomLeft.y - topLeft.y) -
-                                  (topRight.y - topLeft.y) * (bottomLeft.x - topLeft.x) < 0;
-        quads.push_back({&texture, dst, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, opacity});
+        if (opacity == 0 || !visible(bounds)) return;
+        // Placed as the renderer places it, to the last bit: SDL truncates
+        // sizes, and a width a hair short turns a copy into a scaled one.
+        draws.push_back({&texture, eng::SdlRenderer::placeQuad(t, size, scale_, kFrame.height), opacity, {}, {}, {}});
     }
     void drawParticles(const eng::Texture& texture, const eng::ParticleQuad* q, std::size_t count,
                        eng::BlendFunc blend) override {
-        Batch batch{&texture, {}, {}, eng::SdlRenderer::blendModeFor(blend)};
+        Draw batch{&texture, {}, 255, {}, {}, eng::SdlRenderer::blendModeFor(blend)};
         for (std::size_t i = 0; i < count; ++i) {
-            if (!(q[i].size > 0) || !(q[i].color.a * 255 >= 0.5f)) continue;   // the renderer skips these too
+            // The renderer skips these too.
+            if (!(q[i].size > 0) || !(q[i].color.a * 255 >= 0.5f)) continue;
+            const float reach = q[i].size / 2 * std::numbers::sqrt2_v<float>;
+            if (!visible({q[i].center.x - reach, q[i].center.y - reach, 2 * reach, 2 * reach})) continue;
             const float half = q[i].size / 2;
             const float r = q[i].rotation * std::numbers::pi_v<float> / 180;
-            const SDL_Color c{static_cast<Uint8>(q[i].color.r * 255), static_cast<Uint8>(q[i].color.g * 255),
-                              static_cast<Uint8>(q[i].color.b * 255), static_cast<Uint8>(q[i].color.a * 255)};
+            const SDL_Color c{byte(q[i].color.r), byte(q[i].color.g), byte(q[i].color.b), byte(q[i].color.a)};
             const auto corner = [&](float x, float y) {
                 return pixel({q[i].center.x + x * std::cos(r) + y * std::sin(r),
                               q[i].center.y - x * std::sin(r) + y * std::cos(r)});
@@ -142,32 +140,37 @@ public:
             batch.vertices.push_back({corner(-half, -half), c, {0, 1}});
             for (int o : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(first + o);
         }
-        if (!batch.vertices.empty()) batches.push_back(std::move(batch));
+        if (!batch.vertices.empty()) draws.push_back(std::move(batch));
     }
     void fillScreen(eng::Color4B) override {}
     void endFrame() override {}
 
 private:
+    // Rounded as the renderer rounds: a colour a hair below full is still
+    // full, which keeps SDL on its faster unmodulated path alike.
+    static Uint8 byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
     SDL_FPoint pixel(eng::Vec2 world) const { return {world.x * scale_, kFrame.height - world.y * scale_}; }
+    bool visible(const eng::Rect& r) const {
+        return r.maxX() > 0 && r.maxY() > 0 && r.minX() < kFrame.width / scale_ && r.minY() < kFrame.height / scale_;
+    }
     float scale_ = 1;
 };
 
 // The recorded frame with nothing between it and SDL: textures uploaded
-// beforehand, rectangles and vertices computed beforehand.
+// beforehand, rectangles and vertices computed beforehand, drawn in the
+// scene graph's order.
 class StraightFrame {
 public:
     StraightFrame(SDL_Renderer* renderer, const FrameRecorder& frame) : renderer_(renderer), frame_(frame) {
-        const auto upload = [&](const eng::Texture* t) {
-            if (textures_.count(t)) return;
+        for (const auto& d : frame.draws) {
+            if (textures_.count(d.texture)) continue;
+            const eng::Texture* t = d.texture;
             SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                   t->width(), t->height());
             SDL_UpdateTexture(copy, nullptr, t->image().rgba.data(), t->width() * 4);
-            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
             textures_[t] = copy;
-        };
-        for (const auto& q : frame.quads) upload(q.texture);
-        for (const auto& b : frame.batches) upload(b.texture);
+        }
     }
     ~StraightFrame() {
         for (auto& [t, copy] : textures_) SDL_DestroyTexture(copy);
@@ -175,20 +178,28 @@ public:
     void draw() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        for (const auto& q : frame_.quads) {
-            SDL_Texture* copy = textures_[q.texture];
-            SDL_SetTextureAlphaMod(copy, q.opacity);
-            if (q.angle == 0 && q.flip == SDL_FLIP_NONE)
-                SDL_RenderCopyF(renderer_, copy, nullptr, &q.dst);
-            else
-                SDL_RenderCopyExF(renderer_, copy, nullptr, &q.dst, q.angle, nullptr, q.flip);
-        }
-        for (const auto& b : frame_.batches) {
-            SDL_Texture* copy = textures_[b.texture];
-            SDL_SetTextureAlphaMod(copy, 255);
-            SDL_SetTextureBlendMode(copy, b.blend);
-            SDL_RenderGeometry(renderer_, copy, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                               b.indices.data(), static_cast<int>(b.indices.size()));
+        for (const auto& d : frame_.draws) {
+            SDL_Texture* copy = textures_[d.texture];
+            SDL_SetTextureAlphaMod(copy, d.opacity);
+            if (!d.vertices.empty()) {
+                SDL_SetTextureBlendMode(copy, d.blend);
+                SDL_RenderGeometry(renderer_, copy, d.vertices.data(), static_cast<int>(d.vertices.size()),
+                                   d.indices.data(), static_cast<int>(d.indices.size()));
+                continue;
+            }
+            SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+            const auto& p = d.place;
+            if (p.skewed) {
+                const SDL_Color tint{255, 255, 255, d.opacity};
+                const SDL_Vertex quad[4]{{p.corners[0], tint, {0, 0}}, {p.corners[1], tint, {1, 0}},
+                                         {p.corners[2], tint, {1, 1}}, {p.corners[3], tint, {0, 1}}};
+                const int indices[6]{0, 1, 2, 2, 3, 0};
+                SDL_RenderGeometry(renderer_, copy, quad, 4, indices, 6);
+            } else if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
+                SDL_RenderCopyF(renderer_, copy, nullptr, &p.dst);
+            } else {
+                SDL_RenderCopyExF(renderer_, copy, nullptr, &p.dst, p.angle, nullptr, p.flip);
+            }
         }
         SDL_RenderFlush(renderer_);
     }
@@ -199,18 +210,71 @@ private:
     std::unordered_map<const eng::Texture*, SDL_Texture*> textures_;
 };
 
+void frames(int count) {
+    for (int i = 0; i < count; ++i) eng::Director::instance().mainLoop();
+}
+
+// A tap at a design point of the 768 × 1024 frame, through the view's own
+// conversion: pressed in one frame, lifted in the next.
+void tap(eng::Vec2 design) {
+    eng::GLView& view = *eng::Director::instance().glView();
+    const float x = design.x, y = kFrame.height - design.y;
+    view.handleTouchBegin(0, x, y);
+    frames(1);
+    view.handleTouchEnd(0, x, y);
+    frames(1);
+}
+
+std::size_t particleSystemsIn(const eng::Node& node) {
+    std::size_t n = node.kind() == eng::NodeKind::Particles ? 1 : 0;
+    for (const eng::Node* child : node.getChildren()) n += particleSystemsIn(*child);
+    return n;
+}
+
+// The scenes with an item burst: the category whose thumbnails are tapped.
+struct BurstTaps {
+    const char* scene;
+    eng::Vec2 categoryButton;
+};
+constexpr BurstTaps kBurstTaps[] = {
+    {"MakeUpScene", {220, 80}},    // hair, on the bar's first page
+    {"DressUpScene", {58, 500}},   // dresses, on the bar's first page
+};
+constexpr int kBursts = 50;
+// The desk's three slots while a category's first page shows.
+constexpr eng::Vec2 kDeskSlots[] = {{710, 680}, {710, 525}, {710, 360}};
+constexpr float kDeskSlideSeconds = 0.5f;   // the 0.2 s slide in, and some
+
+// Taps a category's thumbnails until `kBursts` bursts were placed; returns
+// how many were.
+std::size_t tapBursts(const BurstTaps& taps) {
+    const eng::Scene& scene = *eng::Director::instance().runningScene();
+    tap(taps.categoryButton);
+    frames(static_cast<int>(kDeskSlideSeconds * 60));
+    const std::size_t before = particleSystemsIn(scene);
+    for (int i = 0; i < kBursts; ++i) tap(kDeskSlots[i % 3]);
+    return particleSystemsIn(scene) - before;
+}
+
 void runScene(eng::Scene* scene, eng::SdlRenderer& renderer, double seconds) {
     eng::Director& director = eng::Director::instance();
     director.setRenderer(&renderer);
     director.replaceScene(scene);
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) director.mainLoop();
+    frames(static_cast<int>(seconds * 60));
 }
+
+struct FrameFigures {
+    std::string screen;
+    std::size_t quads, particles, batches;
+    double engine, straight;
+};
 
 void benchFrames(desktop::SurfaceDisplay& display) {
     std::printf("\nOne drawn frame (software renderer, %gx%g), engine against the same quads straight:\n",
                 kFrame.width, kFrame.height);
     eng::SdlRenderer renderer(display.renderer());
     eng::Director& director = eng::Director::instance();
+    std::vector<FrameFigures> figures;
     for (const Screen& screen : kScreens) {
         eng::Scene* scene = screen.factory();
         if (!scene) {
@@ -218,6 +282,13 @@ void benchFrames(desktop::SurfaceDisplay& display) {
             continue;
         }
         runScene(scene, renderer, 3);   // past the fade, the drop-in and a few star waves
+        std::string label = screen.name;
+        for (const BurstTaps& taps : kBurstTaps) {
+            if (label != taps.scene) continue;
+            const std::size_t bursts = tapBursts(taps);
+            label += " after " + std::to_string(bursts) + " bursts";
+            if (bursts != kBursts) std::printf("  %s: %zu bursts, not %d\n", screen.name, bursts, kBursts);
+        }
         eng::Scene* running = director.runningScene();
         FrameRecorder recorder;
         recorder.beginFrame(director.visibleSize());
@@ -231,15 +302,29 @@ void benchFrames(desktop::SurfaceDisplay& display) {
         };
         engineFrame();
         straight.draw();
-        const double ours = medianSeconds(200, engineFrame);
-        const double bare = medianSeconds(200, [&] { straight.draw(); });
-        std::size_t particles = 0;
-        for (const auto& b : recorder.batches) particles += b.vertices.size() / 4;
-        std::printf("  %-14s %3zu quads, %4zu particles in %zu batches: engine %.3f ms, straight %.3f ms, "
+        // Alternated, so a drift in the machine's speed weighs on both alike.
+        std::vector<double> ours, bare;
+        for (int i = 0; i < 200; ++i) {
+            ours.push_back(secondsOf(engineFrame));
+            bare.push_back(secondsOf([&] { straight.draw(); }));
+        }
+        std::size_t batches = 0;
+        for (const auto& d : recorder.draws) batches += d.vertices.empty() ? 0 : 1;
+        figures.push_back({label, recorder.quadCount(), recorder.particleCount(), batches, median(ours),
+                           median(bare)});
+        const FrameFigures& f = figures.back();
+        std::printf("  %-31s %3zu quads, %4zu particles in %2zu batches: engine %.3f ms, straight %.3f ms, "
                     "ratio %.2f\n",
-                    screen.name, recorder.quads.size(), particles, recorder.batches.size(), ours * 1e3, bare * 1e3,
-                    ours / bare);
+                    f.screen.c_str(), f.quads, f.particles, f.batches, f.engine * 1e3, f.straight * 1e3,
+                    f.engine / f.straight);
     }
+    if (figures.empty()) return;
+    // The busiest: the most the straight path has to draw.
+    const auto busiest = std::max_element(figures.begin(), figures.end(), [](const auto& a, const auto& b) {
+        return a.straight < b.straight;
+    });
+    std::printf("  busiest frame: %s, engine / straight %.2f\n", busiest->screen.c_str(),
+                busiest->engine / busiest->straight);
 }
 
 // --- set-up, cold and warm ----------------------------------------------------
@@ -279,9 +364,7 @@ std::string visitScript(int rounds) {
         s += "tap " + at({615, 288}) + "wait 1\n";   // play
         for (const Screen& screen : kScreens) {
             if (!screen.activity) continue;
-            // Into the scene, then home through its panel (a button to an
-            // unbuilt scene changes nothing and the panel taps land on the
-            // select's background), then play again.
+            // Into the scene, then home through its panel, then play again.
             s += "tap " + at(screen.button) + "wait 1.5\n";
             s += "tap " + at({74, 812}) + "wait 0.6\ntap " + at({74, 692}) + "wait 1\n";
             s += "tap " + at({615, 288}) + "wait 1\n";
