@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/texture.hpp"
@@ -74,7 +75,11 @@ protected:
     // script and the others, waiting on the lock, read what it left, as long
     // as the runner and the script are the same.
     static void SetUpTestSuite() {
-        folder = (std::filesystem::temp_directory_path() / "makeover-whole-game").string();
+        // One folder per built runner, so builds side by side do not
+        // rewrite each other's files while a test reads them.
+        folder = (std::filesystem::temp_directory_path() /
+                  ("makeover-whole-game-" + std::to_string(std::hash<std::string>{}(MAKEOVER_RUNNER))))
+                     .string();
         std::filesystem::create_directories(folder);
         const int lock = open((folder + "/.lock").c_str(), O_CREAT | O_RDWR, 0644);
         ASSERT_GE(lock, 0);
