@@ -46,6 +46,10 @@ SdlAudio::SdlAudio() {
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
         logError("audio: no MP3 decoder available (%s); MP3 sounds will not play", Mix_GetError());
     voices_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kFirstChannelCount)));
+    // The mixer marks a paused channel with the tick count at the pause, and
+    // a mark of 0 reads as "not paused": a pause in SDL's first millisecond
+    // would not hold. Wait that millisecond out once, here.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
 }
 
 bool SdlAudio::openDevice() {
