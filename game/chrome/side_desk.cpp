@@ -40,6 +40,7 @@ constexpr double kParkHeights[] = {700, 525, 340};
 constexpr double kClearMiddle = 585;
 constexpr double kClearBottom = 450;
 constexpr double kFirstParkedHigh = 720;
+constexpr int kPageParkingFirstHigh = 2;   // the page show that parks thumbnail 1 at 720, not 700
 constexpr double kLowNinthPark = 450;
 constexpr int kNinth = 9;
 
@@ -115,7 +116,7 @@ void SideDesk::showDeskPage(const DeskThumbnails& thumbnails, const DeskLayout& 
         DesignPoint target{kParkX, kParkHeights[place]};
         if (pageOf(n) == page)
             target = {kSlotX, slotHeight(layout.profile, place)};
-        else if (n == 1 && page == deskStyle_->pageParkingFirstHigh)
+        else if (n == 1 && page == kPageParkingFirstHigh)
             target.y = kFirstParkedHigh;
         else if (n == kNinth && layout.lowNinth)
             target.y = kLowNinthPark;

@@ -40,11 +40,10 @@ struct DeskLayout {
 
 // What differs between the scenes' desks.
 struct SideDeskStyle {
-    double deskInX;                // where the panel comes to rest
-    int pageParkingFirstHigh;      // the page show that parks thumbnail 1 at 720, not 700
+    double deskInX;   // where the panel comes to rest
 };
-inline constexpr SideDeskStyle kMakeUpSideDesk{697, 2};
-inline constexpr SideDeskStyle kDressUpSideDesk{698, 2};
+inline constexpr SideDeskStyle kMakeUpSideDesk{697};
+inline constexpr SideDeskStyle kDressUpSideDesk{698};
 
 inline constexpr int kThumbnailsPerCategory = 9;
 inline constexpr int kDeskPages = 3;

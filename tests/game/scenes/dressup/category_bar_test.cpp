@@ -27,11 +27,6 @@ protected:
             expectAt(thumbnail(code, item), at(1200, clearHeights[(item - 1) % 3]),
                      "category " + std::to_string(code) + " thumbnail " + std::to_string(item));
     }
-    void expectDeskOut() {
-        expectAt(scene->sideDesk, at(1200, 522), "desk out");
-        expectAt(scene->deskUpArrow, at(1200, 808), "up arrow out");
-        expectAt(scene->deskDownArrow, at(1200, 250), "down arrow out");
-    }
 };
 
 // From the top of the bar down.
@@ -171,7 +166,7 @@ TEST_P(DressUpCategoryBarTest, WithSoundOffEverythingButTheSoundHappens) {
     EXPECT_THAT(effectsPlayed(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpCategoryBarTest, ::testing::Values(kFrame1080, kFrame768), dressUpFrameName);
+INSTANTIATE_TEST_SUITE_P(Frames, DressUpCategoryBarTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

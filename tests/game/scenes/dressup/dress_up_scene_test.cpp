@@ -3,8 +3,6 @@
 // restart, and the make-up choices of one play carried into the scene.
 #include "scenes/dressup/dress_up_scene.hpp"
 
-#include <algorithm>
-
 #include "app/program_state.hpp"
 #include "engine/menu.hpp"
 #include "scenes/dressup/dress_up_test.hpp"
@@ -45,15 +43,7 @@ TEST_P(DressUpSetUpTest, StartsIdleOnBarPageOne) {
     EXPECT_EQ(scene->visibleSize, eng::Size(768 * sx(), 1024));
 }
 
-// One node of the set-up, in creation order.
-struct NodeRow {
-    std::string file;
-    double x, y;
-    int z;
-    bool visible = true;
-    int opacity = 255;
-    const eng::Sprite* member = nullptr;   // the scene's member that must point at it
-};
+using testing::NodeRow;
 
 std::vector<NodeRow> expectedNodes(const DressUpScene& s) {
     auto faceAt = [&s](FaceLayer layer) { return s.faceOverlay[static_cast<std::size_t>(layer)]; };
@@ -99,19 +89,14 @@ std::vector<NodeRow> expectedNodes(const DressUpScene& s) {
         {"dressup_down.png", 1200, 255, 10, true, 255, s.deskDownArrow},
     };
     // Thumbnail families in creation order, with their category codes.
-    const std::pair<const char*, int> families[] = {
+    const testing::ThumbnailFamily families[] = {
         {"dressup_dress_thumb_", Code::kDress},      {"dressup_top_thumb_", Code::kTop},
         {"dressup_bottom_thumb_", Code::kBottom},    {"dressup_hair_thumb_", Code::kHair},
         {"dressup_necklace_thumb_", Code::kNecklace}, {"dressup_hair_band_thumb_", Code::kHairBand},
         {"dressup_ering_thums_", Code::kEarrings},   {"dressup_flower_thumb_", Code::kFlowers},
         {"dressup_veli_thumb_", Code::kVeil},        {"dressup_Shoes_thumb_", Code::kShoes},
     };
-    const double parkHeights[] = {700, 525, 340};
-    for (const auto& [stem, code] : families)
-        for (int item = 1; item <= 9; ++item)
-            rows.push_back({std::string(stem) + "0" + std::to_string(item) + ".png", 1200, parkHeights[(item - 1) % 3],
-                            9, true, 255,
-                            s.itemThumbnail[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(item - 1)]});
+    testing::appendThumbnailRows(rows, s, families);
     return rows;
 }
 
@@ -119,30 +104,7 @@ TEST_P(DressUpSetUpTest, BuildsEveryNodeInItsPlaceAndOrder) {
     start();
     std::vector<NodeRow> rows = expectedNodes(*scene);
     ASSERT_EQ(rows.size(), 126u);
-    // Children draw by z, then by creation: the creation order shows in the
-    // draw order of each z. The settings menu, at z 1000, comes last.
-    std::stable_sort(rows.begin(), rows.end(), [](const NodeRow& a, const NodeRow& b) { return a.z < b.z; });
-    const std::vector<eng::Node*>& children = scene->getChildren();
-    ASSERT_EQ(children.size(), rows.size() + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const NodeRow& row = rows[i];
-        SCOPED_TRACE(row.file + " at draw index " + std::to_string(i));
-        auto* sprite = dynamic_cast<eng::Sprite*>(children[i]);
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->imageFile(), row.file);
-        EXPECT_FLOAT_EQ(sprite->getPositionX(), static_cast<float>(row.x * sx()));
-        EXPECT_FLOAT_EQ(sprite->getPositionY(), static_cast<float>(row.y));
-        EXPECT_EQ(sprite->getLocalZOrder(), row.z);
-        EXPECT_EQ(sprite->isVisible(), row.visible);
-        EXPECT_EQ(sprite->getOpacity(), row.opacity);
-        EXPECT_FLOAT_EQ(sprite->getScaleX(), sx());
-        EXPECT_FLOAT_EQ(sprite->getScaleY(), 1);
-        if (row.member) {
-            EXPECT_EQ(row.member, sprite) << "the scene's member points at this node";
-        }
-    }
-    EXPECT_EQ(children.back(), scene->settingsMenu);
-    EXPECT_EQ(scene->settingsMenu->getLocalZOrder(), 1000);
+    expectChildrenInDrawOrder(std::move(rows));
 }
 
 TEST_P(DressUpSetUpTest, BuildsTheDressUpPanelClosedWithoutBackOrNext) {
@@ -340,9 +302,9 @@ TEST_P(MakeUpToDressUpTest, AMakeUpRestartClearsTheChoicesBeforeDressUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DressUpSetUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::dressUpFrameName);
+                         testing::deskSceneFrameName);
 INSTANTIATE_TEST_SUITE_P(Frames, MakeUpToDressUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::dressUpFrameName);
+                         testing::deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

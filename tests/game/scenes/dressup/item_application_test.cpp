@@ -194,7 +194,7 @@ TEST_P(DressUpItemTest, TheSameThumbnailAgainAddsItsBurstAgain) {
     expectLayer(outfit(OutfitLayer::Flowers), "dressup_sox_02.png", true, "flowers");
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpItemTest, ::testing::Values(kFrame1080, kFrame768), dressUpFrameName);
+INSTANTIATE_TEST_SUITE_P(Frames, DressUpItemTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

@@ -93,9 +93,7 @@ TEST_P(DressUpSideDeskTest, SlidesInToX698AndOutWithItsSound) {
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100) << "at once";
     EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
     seconds(0.2);
-    expectAt(scene->sideDesk, at(698, 522), "desk in");
-    expectAt(scene->deskUpArrow, at(709.465027, 800), "up arrow in");
-    expectAt(scene->deskDownArrow, at(709.465027, 243), "down arrow in");
+    expectDeskIn(698);
     scene->SideDeskIn();
     seconds(0.2);
     expectAt(scene->sideDesk, at(698, 522), "in again, it stays");
@@ -103,9 +101,7 @@ TEST_P(DressUpSideDeskTest, SlidesInToX698AndOutWithItsSound) {
     scene->deskUpArrow->setOpacity(255);
     scene->SideDeskOut();
     seconds(0.2);
-    expectAt(scene->sideDesk, at(1200, 522), "desk out");
-    expectAt(scene->deskUpArrow, at(1200, 808), "up arrow out");
-    expectAt(scene->deskDownArrow, at(1200, 250), "down arrow out");
+    expectDeskOut();
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 255) << "out leaves the opacities";
     EXPECT_THAT(effectsPlayed(), ElementsAre("Slide.mp3", "Slide.mp3", "Slide.mp3"));
 }
@@ -158,23 +154,14 @@ TEST_P(DressUpSideDeskTest, TheArrowsPageTheCurrentCategoryAndClampAtBothEnds) {
 
 TEST_P(DressUpSideDeskTest, WithNoCategoryTheArrowsOnlyPulseAndSound) {
     start();
-    for (eng::Sprite* arrow : {scene->deskDownArrow, scene->deskUpArrow}) {
-        audio().clear();
-        const eng::Rect box = arrow->getBoundingBox();
-        pressAt({box.midX(), box.midY()});
-        seconds(0.2);
-        EXPECT_GT(arrow->getScaleX(), sx() * 1.02f);
-        releaseAt({box.midX(), box.midY()});
-        seconds(0.25);
-        EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3"));
-    }
+    pressBothDeskArrowsHeld();
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100);
     EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
     expectOthersAsCreated(0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpSideDeskTest, ::testing::Values(kFrame1080, kFrame768), dressUpFrameName);
+INSTANTIATE_TEST_SUITE_P(Frames, DressUpSideDeskTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

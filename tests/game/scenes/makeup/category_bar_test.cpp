@@ -239,7 +239,7 @@ TEST_P(CategoryBarTest, WithSoundOffEverythingButTheSoundHappens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, CategoryBarTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::frameName);
+                         testing::deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

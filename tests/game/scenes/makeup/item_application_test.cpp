@@ -165,7 +165,7 @@ TEST_P(ItemApplicationTest, TheSameThumbnailAgainRepeatsTheWholeApplication) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ItemApplicationTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::frameName);
+                         testing::deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

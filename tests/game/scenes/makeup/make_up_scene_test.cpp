@@ -3,8 +3,6 @@
 // from the home screen to the lips applied.
 #include "scenes/makeup/make_up_scene.hpp"
 
-#include <algorithm>
-
 #include "app/program_state.hpp"
 #include "engine/director.hpp"
 #include "engine/menu.hpp"
@@ -74,15 +72,7 @@ TEST_P(MakeUpSetUpTest, ClearsTheWholeMakeupLookAndStartsIdle) {
     EXPECT_EQ(scene->visibleSize, eng::Size(768 * sx(), 1024));
 }
 
-// One node of the set-up, in creation order.
-struct NodeRow {
-    std::string file;
-    double x, y;
-    int z;
-    bool visible = true;
-    int opacity = 255;
-    const eng::Sprite* member = nullptr;   // the scene's member that must point at it
-};
+using testing::NodeRow;
 
 std::vector<NodeRow> expectedNodes(const MakeUpScene& s) {
     auto overlay = [&s](int code) { return s.faceOverlay[static_cast<std::size_t>(code - 1)]; };
@@ -109,18 +99,13 @@ std::vector<NodeRow> expectedNodes(const MakeUpScene& s) {
         {"dressup_down.png", 1200, 255, 10, true, 255, s.deskDownArrow},
     };
     // Thumbnail families in creation order, with their category codes.
-    const std::pair<const char*, int> families[] = {
+    const testing::ThumbnailFamily families[] = {
         {"makeup_hair_thumb_", 1},     {"makeup_eyeshadow_thumb_", 4}, {"makeup_eye_thumb_", 2},
         {"makeup_eyeliner_thumb_", 3}, {"makeup_eye_lash_thumb_", 5},  {"makeup_eyebrow_thumb_", 6},
         {"makeup_blusher_thumb_", 7},  {"makeup_lipstik_thumb_", 8},   {"makeup_ering_thumb_", 9},
         {"makeup_necklace_thumb_", 10}, {"makeup_hair_band_thumb_", 11},
     };
-    const double parkHeights[] = {700, 525, 340};
-    for (const auto& [stem, code] : families)
-        for (int item = 1; item <= 9; ++item)
-            rows.push_back({std::string(stem) + "0" + std::to_string(item) + ".png", 1200, parkHeights[(item - 1) % 3],
-                            9, true, 255,
-                            s.itemThumbnail[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(item - 1)]});
+    testing::appendThumbnailRows(rows, s, families);
     const std::vector<NodeRow> last = {
         {"next_btn.png", 714, 75, 1000, true, 255, s.nextArrow},
         {"prev_btn.png", 55, 75, 1000, true, 50, s.prevArrow},
@@ -144,30 +129,7 @@ TEST_P(MakeUpSetUpTest, BuildsEveryNodeInItsPlaceAndOrder) {
     start();
     std::vector<NodeRow> rows = expectedNodes(*scene);
     ASSERT_EQ(rows.size(), 131u);
-    // Children draw by z, then by creation: the creation order shows in the
-    // draw order of each z. The settings menu, at z 1000, comes last.
-    std::stable_sort(rows.begin(), rows.end(), [](const NodeRow& a, const NodeRow& b) { return a.z < b.z; });
-    const std::vector<eng::Node*>& children = scene->getChildren();
-    ASSERT_EQ(children.size(), rows.size() + 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const NodeRow& row = rows[i];
-        SCOPED_TRACE(row.file + " at draw index " + std::to_string(i));
-        auto* sprite = dynamic_cast<eng::Sprite*>(children[i]);
-        ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(sprite->imageFile(), row.file);
-        EXPECT_FLOAT_EQ(sprite->getPositionX(), static_cast<float>(row.x * sx()));
-        EXPECT_FLOAT_EQ(sprite->getPositionY(), static_cast<float>(row.y));
-        EXPECT_EQ(sprite->getLocalZOrder(), row.z);
-        EXPECT_EQ(sprite->isVisible(), row.visible);
-        EXPECT_EQ(sprite->getOpacity(), row.opacity);
-        EXPECT_FLOAT_EQ(sprite->getScaleX(), sx());
-        EXPECT_FLOAT_EQ(sprite->getScaleY(), 1);
-        if (row.member) {
-            EXPECT_EQ(row.member, sprite) << "the scene's member points at this node";
-        }
-    }
-    EXPECT_EQ(children.back(), scene->settingsMenu);
-    EXPECT_EQ(scene->settingsMenu->getLocalZOrder(), 1000);
+    expectChildrenInDrawOrder(std::move(rows));
 }
 
 TEST_P(MakeUpSetUpTest, BuildsTheMakeUpPanelClosedWithBackAndNext) {
@@ -225,7 +187,7 @@ TEST_P(MakeUpSetUpTest, TheRoadOfOneTapFromHomeToTheLipsApplied) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, MakeUpSetUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::frameName);
+                         testing::deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

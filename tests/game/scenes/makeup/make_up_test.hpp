@@ -1,58 +1,15 @@
-// The make-up tests' fixture: a make-up scene on each test frame, design
-// points of that frame, and the presses the scene's controls take.
+// The make-up tests' fixture: a make-up scene on each test frame, with the
+// overlays and the bar pages of its categories.
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "engine/layer.hpp"
-#include "engine/particles.hpp"
-#include "engine/sprite.hpp"
 #include "scenes/makeup/make_up_scene.hpp"
-#include "support/game_test.hpp"
+#include "scenes/support/desk_scene_test.hpp"
 
 namespace game::testing {
 
-// Runs every test on a 1080 × 1920 frame (scaleX 0.75) and on 768 × 1024.
-class MakeUpTest : public GameTest, public ::testing::WithParamInterface<eng::Size> {
+class MakeUpTest : public DeskSceneTest<MakeUpScene> {
 protected:
-    MakeUpScene* start() {
-        startEngine(GetParam());
-        scene = runFirstScene<MakeUpScene>(&MakeUpScene::createScene);
-        EXPECT_NE(scene, nullptr);
-        return scene;
-    }
-
-    // The frame's scaleX; scaleY is 1 on both frames.
-    float sx() const { return GetParam().width == 1080 ? 0.75f : 1.0f; }
-    // A design point on this frame, multiplied in double precision.
-    eng::Vec2 at(double x, double y) const {
-        return {static_cast<float>(x * sx()), static_cast<float>(y * 1.0)};
-    }
-
-    static void expectAt(const eng::Node* node, eng::Vec2 expected, const std::string& what) {
-        SCOPED_TRACE(what);
-        ASSERT_NE(node, nullptr);
-        EXPECT_NEAR(node->getPosition().x, expected.x, 1e-3);
-        EXPECT_NEAR(node->getPosition().y, expected.y, 1e-3);
-    }
-
-    // A press and its release at a node's centre, then `settle` seconds.
-    void tapAndSettle(const eng::Node* node, double settle = 0.25) {
-        tapNode(node);
-        seconds(settle);
-    }
-
-    // Category codes as the game numbers them.
-    eng::Sprite* icon(int code) const { return scene->categoryIcon[static_cast<std::size_t>(code - 1)]; }
-    eng::Sprite* thumbnail(int code, int item) const {
-        return scene->itemThumbnail[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(item - 1)];
-    }
     eng::Sprite* overlay(int code) const { return scene->faceOverlay[static_cast<std::size_t>(code - 1)]; }
-    int page(int code) const { return scene->categoryPage[static_cast<std::size_t>(code - 1)]; }
 
     // The bar page (0..4) on which each category's icon stands.
     static int barPageOf(int code) {
@@ -64,28 +21,6 @@ protected:
         for (int i = 0; i < barPageOf(code); ++i) tapAndSettle(scene->nextArrow, 0.15);
         tapAndSettle(icon(code));
     }
-
-    // The game's log lines that start with `prefix`, in order.
-    std::vector<std::string> logLinesStartingWith(const char* prefix) const {
-        std::vector<std::string> lines;
-        for (const std::string& line : gameLog())
-            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
-        return lines;
-    }
-
-    // The particle systems of the layer, in draw order.
-    std::vector<eng::ParticleSystem*> bursts() const {
-        std::vector<eng::ParticleSystem*> systems;
-        for (eng::Node* child : scene->getChildren())
-            if (auto* system = dynamic_cast<eng::ParticleSystem*>(child)) systems.push_back(system);
-        return systems;
-    }
-
-    MakeUpScene* scene = nullptr;
 };
-
-inline std::string frameName(const ::testing::TestParamInfo<eng::Size>& info) {
-    return info.param.width == 1080 ? "Frame1080x1920" : "Frame768x1024";
-}
 
 }  // namespace game::testing

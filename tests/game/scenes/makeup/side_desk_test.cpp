@@ -111,16 +111,12 @@ TEST_P(SideDeskTest, SlidesInAndOutWithItsSound) {
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100) << "at once";
     EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
     seconds(0.25);
-    expectAt(scene->sideDesk, at(697, 522), "desk in");
-    expectAt(scene->deskUpArrow, at(709.465027, 800), "up arrow in");
-    expectAt(scene->deskDownArrow, at(709.465027, 243), "down arrow in");
+    expectDeskIn(697);
 
     scene->deskUpArrow->setOpacity(255);
     scene->SideDeskOut();
     seconds(0.25);
-    expectAt(scene->sideDesk, at(1200, 522), "desk out");
-    expectAt(scene->deskUpArrow, at(1200, 808), "up arrow out");
-    expectAt(scene->deskDownArrow, at(1200, 250), "down arrow out");
+    expectDeskOut();
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 255) << "out leaves the opacities";
     EXPECT_THAT(effectsPlayed(), ElementsAre("Slide.mp3", "Slide.mp3"));
 }
@@ -171,16 +167,7 @@ TEST_P(SideDeskTest, TheUpArrowWritesNoLineForHair) {
 
 TEST_P(SideDeskTest, WithNoCategoryTheArrowsOnlyPulseAndSound) {
     start();
-    for (eng::Sprite* arrow : {scene->deskDownArrow, scene->deskUpArrow}) {
-        audio().clear();
-        const eng::Rect box = arrow->getBoundingBox();
-        pressAt({box.midX(), box.midY()});
-        seconds(0.2);
-        EXPECT_GT(arrow->getScaleX(), sx() * 1.02f);
-        releaseAt({box.midX(), box.midY()});
-        seconds(0.25);
-        EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3"));
-    }
+    pressBothDeskArrowsHeld();
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100);
     EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
@@ -205,7 +192,7 @@ TEST_P(SideDeskTest, ACurrentCategoryOffTheDeskClampsWithoutMovingAThumbnail) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SideDeskTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::frameName);
+                         testing::deskSceneFrameName);
 
 }  // namespace
 }  // namespace game

@@ -1,0 +1,164 @@
+// The fixture shared by the make-up and dress-up tests: a scene with a
+// category bar and side desk on each test frame, design points of that
+// frame, the presses its controls take, and the checks of its set-up and desk.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/layer.hpp"
+#include "engine/menu.hpp"
+#include "engine/particles.hpp"
+#include "engine/sprite.hpp"
+#include "support/game_test.hpp"
+
+namespace game::testing {
+
+// One node of a scene's set-up, in creation order.
+struct NodeRow {
+    std::string file;
+    double x, y;
+    int z;
+    bool visible = true;
+    int opacity = 255;
+    const eng::Sprite* member = nullptr;   // the scene's member that must point at it
+};
+
+// A thumbnail family of the side desk: its file stem and its category code.
+using ThumbnailFamily = std::pair<const char*, int>;
+
+// Appends the nine thumbnails of each family, in the order given, parked at
+// 1200 on the heights 700, 525 and 340 as the set-up makes them.
+template <class Scene>
+void appendThumbnailRows(std::vector<NodeRow>& rows, const Scene& s, std::span<const ThumbnailFamily> families) {
+    const double parkHeights[] = {700, 525, 340};
+    for (const auto& [stem, code] : families)
+        for (int item = 1; item <= 9; ++item)
+            rows.push_back({std::string(stem) + "0" + std::to_string(item) + ".png", 1200, parkHeights[(item - 1) % 3],
+                            9, true, 255,
+                            s.itemThumbnail[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(item - 1)]});
+}
+
+// Runs every test on a 1080 × 1920 frame (scaleX 0.75) and on 768 × 1024.
+template <class Scene>
+class DeskSceneTest : public GameTest, public ::testing::WithParamInterface<eng::Size> {
+protected:
+    Scene* start() {
+        startEngine(GetParam());
+        scene = runFirstScene<Scene>(&Scene::createScene);
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+
+    // The frame's scaleX; scaleY is 1 on both frames.
+    float sx() const { return GetParam().width == 1080 ? 0.75f : 1.0f; }
+    // A design point on this frame, multiplied in double precision.
+    eng::Vec2 at(double x, double y) const { return {static_cast<float>(x * sx()), static_cast<float>(y)}; }
+
+    static void expectAt(const eng::Node* node, eng::Vec2 expected, const std::string& what) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(node, nullptr);
+        EXPECT_NEAR(node->getPosition().x, expected.x, 1e-3);
+        EXPECT_NEAR(node->getPosition().y, expected.y, 1e-3);
+    }
+
+    // A press and its release at a node's centre, then `settle` seconds.
+    void tapAndSettle(const eng::Node* node, double settle = 0.25) {
+        tapNode(node);
+        seconds(settle);
+    }
+
+    // Category codes as the game numbers them.
+    eng::Sprite* icon(int code) const { return scene->categoryIcon[static_cast<std::size_t>(code - 1)]; }
+    eng::Sprite* thumbnail(int code, int item) const {
+        return scene->itemThumbnail[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(item - 1)];
+    }
+    int page(int code) const { return scene->categoryPage[static_cast<std::size_t>(code - 1)]; }
+
+    // The game's log lines that start with `prefix`, in order.
+    std::vector<std::string> logLinesStartingWith(const char* prefix) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : gameLog())
+            if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+        return lines;
+    }
+
+    // The particle systems of the layer, in draw order.
+    std::vector<eng::ParticleSystem*> bursts() const {
+        std::vector<eng::ParticleSystem*> systems;
+        for (eng::Node* child : scene->getChildren())
+            if (auto* system = dynamic_cast<eng::ParticleSystem*>(child)) systems.push_back(system);
+        return systems;
+    }
+
+    // The set-up's nodes, given in creation order, are the layer's children
+    // in draw order, with the settings menu last.
+    void expectChildrenInDrawOrder(std::vector<NodeRow> rows) {
+        // Children draw by z, then by creation: the creation order shows in the
+        // draw order of each z. The settings menu, at z 1000, comes last.
+        std::stable_sort(rows.begin(), rows.end(), [](const NodeRow& a, const NodeRow& b) { return a.z < b.z; });
+        const std::vector<eng::Node*>& children = scene->getChildren();
+        ASSERT_EQ(children.size(), rows.size() + 1);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const NodeRow& row = rows[i];
+            SCOPED_TRACE(row.file + " at draw index " + std::to_string(i));
+            auto* sprite = dynamic_cast<eng::Sprite*>(children[i]);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->imageFile(), row.file);
+            EXPECT_FLOAT_EQ(sprite->getPositionX(), static_cast<float>(row.x * sx()));
+            EXPECT_FLOAT_EQ(sprite->getPositionY(), static_cast<float>(row.y));
+            EXPECT_EQ(sprite->getLocalZOrder(), row.z);
+            EXPECT_EQ(sprite->isVisible(), row.visible);
+            EXPECT_EQ(sprite->getOpacity(), row.opacity);
+            EXPECT_FLOAT_EQ(sprite->getScaleX(), sx());
+            EXPECT_FLOAT_EQ(sprite->getScaleY(), 1);
+            if (row.member) {
+                EXPECT_EQ(row.member, sprite) << "the scene's member points at this node";
+            }
+        }
+        EXPECT_EQ(children.back(), scene->settingsMenu);
+        EXPECT_EQ(scene->settingsMenu->getLocalZOrder(), 1000);
+    }
+
+    // The desk panel at rest at x `deskX`, its arrows beside it.
+    void expectDeskIn(double deskX) {
+        expectAt(scene->sideDesk, at(deskX, 522), "desk in");
+        expectAt(scene->deskUpArrow, at(709.465027, 800), "up arrow in");
+        expectAt(scene->deskDownArrow, at(709.465027, 243), "down arrow in");
+    }
+    void expectDeskOut() {
+        expectAt(scene->sideDesk, at(1200, 522), "desk out");
+        expectAt(scene->deskUpArrow, at(1200, 808), "up arrow out");
+        expectAt(scene->deskDownArrow, at(1200, 250), "down arrow out");
+    }
+
+    // Presses each desk arrow in turn, down first: each pulses while held
+    // and gives the tap sound.
+    void pressBothDeskArrowsHeld() {
+        for (eng::Sprite* arrow : {scene->deskDownArrow, scene->deskUpArrow}) {
+            audio().clear();
+            const eng::Rect box = arrow->getBoundingBox();
+            pressAt({box.midX(), box.midY()});
+            seconds(0.2);
+            EXPECT_GT(arrow->getScaleX(), sx() * 1.02f);
+            releaseAt({box.midX(), box.midY()});
+            seconds(0.25);
+            EXPECT_THAT(effectsPlayed(), ::testing::ElementsAre("Tap_Sound.mp3"));
+        }
+    }
+
+    Scene* scene = nullptr;
+};
+
+inline std::string deskSceneFrameName(const ::testing::TestParamInfo<eng::Size>& info) {
+    return info.param.width == 1080 ? "Frame1080x1920" : "Frame768x1024";
+}
+
+}  // namespace game::testing
