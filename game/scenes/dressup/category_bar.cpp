@@ -31,13 +31,7 @@ void DressUpScene::pressCategoryButtons() {
 }
 
 void DressUpScene::selectCategory(DressCategory category) {
-    tapPulse(categoryIcon[at(category)]);
-    Tool_Sound();
-    currentCategory = code(category);
-    categoryPage.fill(0);
-    categoryPage[at(category)] = 1;
-    SideDeskIn();
-    showCategoryPage(category, 1);
+    bringCategoryToDesk(category);
     for (DressCategory neighbour : kBarPages[barPageOf(category) - 1])
         if (neighbour != category) clearCategory(neighbour);
 }

@@ -13,7 +13,8 @@ constexpr int kLastItem = 9;
 
 }  // namespace
 
-DressUpScene::DressUpScene() : ActivityScene(kDressUpPanel), SideDesk(kDressUpSideDesk) {}
+DressUpScene::DressUpScene()
+    : CategoryDeskScene(kDressUpPanel, kDressUpCategoryBarArrows, kDressUpSideDesk, &deskLayoutOf) {}
 
 DressUpScene* DressUpScene::create() { return makeLayer<DressUpScene>(); }
 
@@ -97,9 +98,5 @@ bool DressUpScene::touchBegan(eng::Touch* touch, eng::Event*) {
     pressDeskArrows();
     return true;
 }
-
-void DressUpScene::touchMoved(eng::Touch* touch, eng::Event*) { storeTouchPoint(touch); }
-
-void DressUpScene::Tool_Sound() { PlaySound("Tap_Sound.mp3"); }
 
 }  // namespace game

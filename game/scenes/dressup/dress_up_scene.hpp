@@ -5,16 +5,14 @@
 
 #include <array>
 
-#include "chrome/page_arrows.hpp"
-#include "chrome/settings_panel.hpp"
-#include "chrome/side_desk.hpp"
+#include "chrome/category_desk_scene.hpp"
 #include "scenes/dressup/dressup_categories.hpp"
 
 namespace game {
 
 struct DressBurst;
 
-class DressUpScene : public ActivityScene, public SideDesk {
+class DressUpScene : public CategoryDeskScene<DressCategory, kDressCategoryCount> {
 public:
     DressUpScene();
     static DressUpScene* create();
@@ -23,20 +21,12 @@ public:
     bool init() override;
     // The one dispatcher of every press: panel, bar arrows, buttons, desk arrows.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
-    void touchMoved(eng::Touch* touch, eng::Event* event) override;
     // Puts on the item under the lifted finger.
     void touchEnded(eng::Touch* touch, eng::Event* event) override;
 
-    void Tool_Sound();    // "Tap_Sound.mp3"
     void Item_Sound();    // "MakeUp_Items.mp3"
 
-    // --- side desk ------------------------------------------------------------------
-    void SideDeskIn() { slideDeskIn(); }
-    void SideDeskOut() { slideDeskOut(); }
-    // Page p of a category onto the desk, and a category cleared off it.
-    void showCategoryPage(DressCategory category, int page);
-    void clearCategory(DressCategory category);
-
+    // --- side desk: each category's page shows and clear --------------------------
     void Show_Dress1() { showCategoryPage(DressCategory::Dress, 1); }
     void Show_Dress2() { showCategoryPage(DressCategory::Dress, 2); }
     void Show_Dress3() { showCategoryPage(DressCategory::Dress, 3); }
@@ -88,9 +78,8 @@ public:
     void ParticalBag();         // veil
     void ParticalShoe();
 
-    // --- per-category members, indexed by category code − 1 ---------------------
-    static constexpr std::size_t at(int code) { return static_cast<std::size_t>(code - 1); }
-    static constexpr std::size_t at(DressCategory category) { return at(code(category)); }
+    // --- the heroine's layers, indexed by layer -----------------------------------
+    using CategoryDeskScene::at;
     static constexpr std::size_t at(FaceLayer layer) { return static_cast<std::size_t>(layer); }
     static constexpr std::size_t at(OutfitLayer layer) { return static_cast<std::size_t>(layer); }
 
@@ -98,20 +87,6 @@ public:
     std::array<eng::Sprite*, kFaceLayerCount> faceOverlay{};
     std::array<eng::Sprite*, kOutfitLayerCount> outfitLayer{};
     eng::Sprite* layerSprite(LayerRef layer) const;
-
-    // The bar's arrows and page counter live in its PageArrows; the
-    // references give them their names in this scene.
-    PageArrows categoryBarArrows{kDressUpCategoryBarArrows};
-    eng::Sprite*& nextArrow = categoryBarArrows.nextArrow;
-    eng::Sprite*& prevArrow = categoryBarArrows.prevArrow;
-    int& categoryBarPage = categoryBarArrows.page;
-
-    std::array<eng::Sprite*, kDressCategoryCount> categoryIcon{};
-    std::array<DeskThumbnails, kDressCategoryCount> itemThumbnail{};
-
-    int currentCategory = 0;
-    // Per category: its thumbnail page 1..3 while on the desk, else 0.
-    std::array<int, kDressCategoryCount> categoryPage{};
 
 private:
     // Set-up, in the order the player's view is stacked.
@@ -127,7 +102,6 @@ private:
 
     // Side desk arrows.
     void pressDeskArrows();
-    void stepCurrentCategory(int step);
 
     // Item application.
     void putOnItem(DressCategory category, int item);

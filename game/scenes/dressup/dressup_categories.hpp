@@ -28,7 +28,6 @@ enum class DressCategory : int {
 inline constexpr int kDressCategoryCount = 10;
 
 constexpr int code(DressCategory category) { return static_cast<int>(category); }
-constexpr bool isDressCategory(int code) { return code >= 1 && code <= kDressCategoryCount; }
 
 // What an item does to the heroine's layers before its image changes.
 enum class Wearing {
@@ -75,6 +74,7 @@ constexpr const DressCategoryRow& dressCategoryRow(DressCategory category) {
 
 // Every dress-up category's thumbnails share one desk look.
 inline constexpr DeskLayout kDressUpDeskLayout{kDeskProfileA, false};
+constexpr const DeskLayout& deskLayoutOf(DressCategory) { return kDressUpDeskLayout; }
 
 // The bar's two pages, buttons from the top of the bar down. A page's
 // buttons sit at x 58 while it shows; this is also the order the buttons are

@@ -103,13 +103,7 @@ void MakeUpScene::pressCategoryIcons() {
 }
 
 void MakeUpScene::selectCategory(MakeupCategory category) {
-    tapPulse(categoryIcon[at(category)]);
-    Tool_Sound();
-    currentCategory = code(category);
-    categoryPage.fill(0);
-    categoryPage[at(category)] = 1;
-    SideDeskIn();
-    showCategoryPage(category, 1);
+    bringCategoryToDesk(category);
     const int barPage = rowOf(category).barPage;
     for (const MakeupCategoryRow& row : kMakeupCategories)
         if (row.barPage == barPage && row.category != category) clearCategory(row.category);

@@ -66,7 +66,8 @@ constexpr int kCategoryIconZ = 10;
 
 }  // namespace
 
-MakeUpScene::MakeUpScene() : ActivityScene(kMakeUpPanel), SideDesk(kMakeUpSideDesk) {}
+MakeUpScene::MakeUpScene()
+    : CategoryDeskScene(kMakeUpPanel, kMakeUpCategoryBarArrows, kMakeUpSideDesk, &deskLayoutOf) {}
 
 MakeUpScene* MakeUpScene::create() { return makeLayer<MakeUpScene>(); }
 
@@ -139,9 +140,5 @@ bool MakeUpScene::touchBegan(eng::Touch* touch, eng::Event*) {
     pressDeskArrows();
     return true;
 }
-
-void MakeUpScene::touchMoved(eng::Touch* touch, eng::Event*) { storeTouchPoint(touch); }
-
-void MakeUpScene::Tool_Sound() { PlaySound("Tap_Sound.mp3"); }
 
 }  // namespace game

@@ -5,9 +5,7 @@
 
 #include <array>
 
-#include "chrome/page_arrows.hpp"
-#include "chrome/settings_panel.hpp"
-#include "chrome/side_desk.hpp"
+#include "chrome/category_desk_scene.hpp"
 #include "scenes/makeup/makeup_categories.hpp"
 
 namespace game {
@@ -15,7 +13,7 @@ namespace game {
 struct MakeupBurst;
 struct BarPhase;
 
-class MakeUpScene : public ActivityScene, public SideDesk {
+class MakeUpScene : public CategoryDeskScene<MakeupCategory, kMakeupCategoryCount> {
 public:
     MakeUpScene();
     static MakeUpScene* create();
@@ -24,11 +22,9 @@ public:
     bool init() override;
     // The one dispatcher of every press: panel, bar arrows, icons, desk arrows.
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
-    void touchMoved(eng::Touch* touch, eng::Event* event) override;
     // Applies the item under the lifted finger.
     void touchEnded(eng::Touch* touch, eng::Event* event) override;
 
-    void Tool_Sound();      // "Tap_Sound.mp3"
     void Items_Sounds();    // "MakeUp_Items.mp3"
 
     // --- category bar: the slides of one page change each ------------------------
@@ -41,13 +37,7 @@ public:
     void Return_Phase_3();
     void Return_Phase_4();
 
-    // --- side desk ------------------------------------------------------------------
-    void SideDeskIn() { slideDeskIn(); }
-    void SideDeskOut() { slideDeskOut(); }
-    // Page p of a category onto the desk, and a category cleared off it.
-    void showCategoryPage(MakeupCategory category, int page);
-    void clearCategory(MakeupCategory category);
-
+    // --- side desk: each category's page shows and clear --------------------------
     void Show_Hair1() { showCategoryPage(MakeupCategory::Hair, 1); }
     void Show_Hair2() { showCategoryPage(MakeupCategory::Hair, 2); }
     void Show_Hair3() { showCategoryPage(MakeupCategory::Hair, 3); }
@@ -107,27 +97,11 @@ public:
     void Hairband_Particle();
 
     // --- per-category members, indexed by category code − 1 ---------------------
-    static constexpr std::size_t at(int code) { return static_cast<std::size_t>(code - 1); }
-    static constexpr std::size_t at(MakeupCategory category) { return at(static_cast<int>(category)); }
-
     std::array<eng::Sprite*, kMakeupCategoryCount> faceOverlay{};
     eng::Sprite* towelSprite = nullptr;
 
-    // The bar's arrows and page counter live in its PageArrows; the
-    // references give them their names in this scene.
-    PageArrows categoryBarArrows{kMakeUpCategoryBarArrows};
-    eng::Sprite*& nextArrow = categoryBarArrows.nextArrow;
-    eng::Sprite*& prevArrow = categoryBarArrows.prevArrow;
-    int& categoryBarPage = categoryBarArrows.page;
-
-    std::array<eng::Sprite*, kMakeupCategoryCount> categoryIcon{};
-    std::array<DeskThumbnails, kMakeupCategoryCount> itemThumbnail{};
-
-    int currentCategory = 0;
     // Per bar page 1..4 (index page − 1): 1 while that page is shown.
     std::array<int, kCategoryBarPages - 1> barPageActive{};
-    // Per category: its thumbnail page 1..3 while on the desk, else 0.
-    std::array<int, kMakeupCategoryCount> categoryPage{};
 
 private:
     // Set-up, in the order the player's view is stacked.
@@ -145,7 +119,6 @@ private:
 
     // Side desk arrows.
     void pressDeskArrows();
-    void stepCurrentCategory(int step);
 
     // Item application.
     void applyItem(MakeupCategory category, int item);

@@ -123,6 +123,9 @@ inline constexpr std::array<MakeupCategoryRow, kMakeupCategoryCount> kMakeupCate
 constexpr const MakeupCategoryRow& rowOf(int code) { return kMakeupCategories[static_cast<std::size_t>(code - 1)]; }
 constexpr const MakeupCategoryRow& rowOf(MakeupCategory category) { return rowOf(code(category)); }
 
+// How a category's thumbnails stand on the side desk.
+constexpr const DeskLayout& deskLayoutOf(MakeupCategory category) { return rowOf(category).desk; }
+
 // Where the set-up puts a category's icon: on screen for bar page 0, else right-parked.
 constexpr DesignPoint iconAtSetUp(const MakeupCategoryRow& row) {
     return row.barPage == 0 ? row.iconOnScreen : row.iconRightParked;
