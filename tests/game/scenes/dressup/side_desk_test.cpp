@@ -87,11 +87,7 @@ TEST_P(DressUpSideDeskTest, EveryCategoryPagesAndClearsToTheSameTargets) {
 
 TEST_P(DressUpSideDeskTest, SlidesInToX698AndOutWithItsSound) {
     start();
-    scene->deskUpArrow->setOpacity(255);
-    scene->deskDownArrow->setOpacity(100);
-    scene->SideDeskIn();
-    EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100) << "at once";
-    EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
+    slideDeskInFromTheOtherLook();
     seconds(0.2);
     expectDeskIn(698);
     scene->SideDeskIn();

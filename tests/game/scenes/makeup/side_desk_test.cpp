@@ -105,11 +105,7 @@ TEST_P(SideDeskTest, EveryCategoryPagesAndClearsToItsProfilesTargets) {
 
 TEST_P(SideDeskTest, SlidesInAndOutWithItsSound) {
     start();
-    scene->deskUpArrow->setOpacity(255);
-    scene->deskDownArrow->setOpacity(100);
-    scene->SideDeskIn();
-    EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100) << "at once";
-    EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
+    slideDeskInFromTheOtherLook();
     seconds(0.25);
     expectDeskIn(697);
 

@@ -127,6 +127,16 @@ protected:
         EXPECT_EQ(scene->settingsMenu->getLocalZOrder(), 1000);
     }
 
+    // The desk slid in with the arrows' opacities the other way round: they
+    // take the page-1 look at once.
+    void slideDeskInFromTheOtherLook() {
+        scene->deskUpArrow->setOpacity(255);
+        scene->deskDownArrow->setOpacity(100);
+        scene->SideDeskIn();
+        EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100) << "at once";
+        EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
+    }
+
     // The desk panel at rest at x `deskX`, its arrows beside it.
     void expectDeskIn(double deskX) {
         expectAt(scene->sideDesk, at(deskX, 522), "desk in");
