@@ -9,18 +9,22 @@
 #include "engine/node.hpp"
 #include "engine/ref.hpp"
 #include "engine/scheduler.hpp"
+#include "engine/sprite.hpp"
+#include "engine/texture.hpp"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kNodes = 1000;
 
-// Running nodes, freed (with whatever they still run) when it goes.
+// Running sprites, freed (with whatever they still run) when it goes.
 class RunningNodes {
 public:
     explicit RunningNodes(int count) {
         for (int i = 0; i < count; ++i) {
-            eng::Node* node = eng::Node::create();
+            auto* node = new eng::Sprite();
+            node->setTexture(eng::TextureCache::instance().placeholder());
+            node->autorelease();
             node->retain();
             node->onEnter();
             nodes_.push_back(node);
@@ -44,7 +48,7 @@ private:
 
 // Each node moves and pulses forever, as a screen's hints do; one iteration
 // is one frame's advance.
-void BM_ActionsFrame1000Nodes(benchmark::State& state) {
+void BM_ActionsFrame1000Sprites(benchmark::State& state) {
     RunningNodes nodes(kNodes);
     for (eng::Node* node : nodes.nodes()) {
         node->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveTo::create(0.5f, {300, 400}),
@@ -57,7 +61,7 @@ void BM_ActionsFrame1000Nodes(benchmark::State& state) {
     for (auto _ : state) runner.advance(kFrame);
     state.counters["actions"] = static_cast<double>(runner.size());
 }
-BENCHMARK(BM_ActionsFrame1000Nodes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionsFrame1000Sprites)->Unit(benchmark::kMicrosecond);
 
 // 1,000 pending calls, none due yet: the common frame while timers run.
 void BM_SchedulerFrame1000Pending(benchmark::State& state) {
