@@ -156,14 +156,11 @@ const std::vector<Node*>& Node::getChildren() const {
 void Node::onEnter() {
     if (!running_) enteredAt_ = detail::newEntrySerial();
     running_ = true;
-    // Copy: a child's onEnter may add nodes.
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children) child->onEnter();
+    forEachChild([](Node* child) { child->onEnter(); });
 }
 
 void Node::onExit() {
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children) child->onExit();
+    forEachChild([](Node* child) { child->onExit(); });
     running_ = false;
 }
 
@@ -172,8 +169,18 @@ void Node::cleanup() {
     director.actions().removeAllFor(this);
     director.scheduler().unscheduleAllFor(this);
     director.eventDispatcher().removeListenersForNode(this);
-    const std::vector<Node*> children = getChildren();
-    for (Node* child : children) child->cleanup();
+    forEachChild([](Node* child) { child->cleanup(); });
+}
+
+// Walks a snapshot of the children, each kept alive for the walk: a handler
+// may add children, or remove (and so free) a sibling still to come, which
+// is then skipped.
+void Node::forEachChild(void (*visitChild)(Node*)) {
+    std::vector<Node*> snapshot = getChildren();
+    for (Node* child : snapshot) child->retain();
+    for (Node* child : snapshot)
+        if (child->parent_ == this) visitChild(child);
+    for (Node* child : snapshot) child->release();
 }
 
 // --- actions and one-shots ---------------------------------------------------------------

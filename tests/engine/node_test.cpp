@@ -200,3 +200,37 @@ TEST_F(NodeTest, UnaddedFactoryNodesAreFreedAtTheDrain) {
 }
 
 }  // namespace
+
+namespace {
+
+class ExitCounting : public eng::Node {
+public:
+    void onExit() override {
+        eng::Node::onExit();
+        ++exits;
+        if (sibling) sibling->removeFromParent();
+    }
+    int exits = 0;
+    eng::Node* sibling = nullptr;
+};
+
+TEST_F(NodeTest, AnExitThatRemovesALaterSiblingNeitherFreesItMidWalkNorVisitsItTwice) {
+    eng::Node* root = eng::Node::create();
+    auto* remover = new ExitCounting;
+    auto* victim = new ExitCounting;
+    root->addChild(remover, 0);
+    root->addChild(victim, 1);
+    victim->retain();           // kept to read its count; the parent lets go
+    remover->release();
+    victim->release();
+    remover->sibling = victim;
+    root->onEnter();
+    root->onExit();
+    EXPECT_EQ(remover->exits, 1);
+    EXPECT_EQ(victim->exits, 1);   // by its removal, not again by the walk
+    EXPECT_EQ(victim->getParent(), nullptr);
+    EXPECT_EQ(victim->referenceCount(), 1u);
+    victim->release();
+}
+
+}  // namespace

@@ -128,6 +128,7 @@ private:
     friend class ActionRunner;
     friend class Scheduler;
     void sortChildrenIfNeeded() const;
+    void forEachChild(void (*visitChild)(Node*));
 
     Vec2 position_;
     float scaleX_ = 1;

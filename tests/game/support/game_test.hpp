@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "engine/math.hpp"
 
 namespace eng {
+
+// Frames print as "1080 x 1920" in test names and failure messages.
+inline void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
 class Layer;
 class Node;
 class Scene;
