@@ -14,6 +14,10 @@
 
 namespace game::testing {
 
+// A table column naming a scene member: M(soapDesk) reads that node from a scene.
+using Member = eng::Node* (*)(const SpaScene&);
+#define M(member) [](const SpaScene& s) -> eng::Node* { return s.member; }
+
 class SpaTest : public GameTest, public ::testing::WithParamInterface<eng::Size> {
 protected:
     void SetUp() override {

@@ -11,8 +11,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using Member = eng::Node* (*)(const SpaScene&);
-#define M(member) [](const SpaScene& s) -> eng::Node* { return s.member; }
 
 // A tool of a page: its slot, where it waits after a turn forward (left)
 // and after a turn back (right), in design units.

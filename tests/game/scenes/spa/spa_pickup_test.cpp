@@ -10,8 +10,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-using Member = eng::Node* (*)(const SpaScene&);
-#define M(member) [](const SpaScene& s) -> eng::Node* { return s.member; }
 
 struct Lift {
     Member node;

@@ -9,8 +9,6 @@
 namespace game::testing {
 namespace {
 
-using Member = eng::Node* (*)(const SpaScene&);
-#define M(member) [](const SpaScene& s) -> eng::Node* { return s.member; }
 
 enum class Motion { Set, Ease, Fall, Stays };
 enum class Eyes { Open, StayClosed };

@@ -21,7 +21,7 @@ enum class Kind { Sprite, Spray, Smoke };
 // One node as the set-up leaves it.
 struct Row {
     int number;
-    const eng::Node* (*member)(const SpaScene&);
+    Member member;
     const char* file;
     struct At {
         Frame frame;
@@ -47,7 +47,6 @@ struct Row {
 constexpr Row::At D(double x, double y) { return {Frame::Design, x, y}; }
 constexpr Row::At R(double x, double y) { return {Frame::Raw, x, y}; }
 constexpr Row::At C() { return {Frame::Centre, 0, 0}; }
-#define M(member) [](const SpaScene& s) -> const eng::Node* { return s.member; }
 
 const Row kNodes[] = {
     Row{1, M(background), "spasection_bg.png", C(), 0},
@@ -154,7 +153,6 @@ const Row kNodes[] = {
     Row{102, M(waterDrops[11]), "water.png", D(395.076416, 459.049377), 9}.opacity(0),
     Row{103, M(waterDrops[12]), "water.png", D(350.122406, 476.12326), 9}.opacity(0),
 };
-#undef M
 
 class SpaSetUpTest : public SpaTest {};
 
