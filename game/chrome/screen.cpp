@@ -46,6 +46,8 @@ void Screen::touchMoved(eng::Touch* touch, eng::Event*) { storeTouchPoint(touch)
 
 void Screen::touchEnded(eng::Touch* touch, eng::Event*) { storeTouchPoint(touch); }
 
+void Screen::touchCancelled(eng::Touch*, eng::Event*) {}
+
 void Screen::readDesignGrid() {
     visibleSize = eng::Director::instance().visibleSize();
     scaleX = visibleSize.width / DESIGN_WIDTH;
@@ -73,6 +75,7 @@ void Screen::registerTouchListener() {
     listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return touchBegan(touch, event); };
     listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) { touchEnded(touch, event); };
     listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { touchMoved(touch, event); };
+    listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) { touchCancelled(touch, event); };
     eng::Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(listener, this);
 }
 

@@ -44,6 +44,9 @@ public:
     virtual bool touchBegan(eng::Touch* touch, eng::Event* event);   // claims every touch
     virtual void touchMoved(eng::Touch* touch, eng::Event* event);
     virtual void touchEnded(eng::Touch* touch, eng::Event* event);
+    // The host took the touch away (focus lost, a system gesture): nothing
+    // the finger was doing may stay half done. Applies nothing by default.
+    virtual void touchCancelled(eng::Touch* touch, eng::Event* event);
 
     // --- design grid ------------------------------------------------------------------
     // Reads the visible size once; scaleX = width / 768, scaleY = height / 1024.
@@ -58,7 +61,7 @@ public:
 
     // --- touches and hit tests ------------------------------------------------------------
     // The last step of every set-up: a non-swallowing single-touch listener
-    // with began, moved and ended bound (cancel stays unbound).
+    // with all four handlers bound.
     void registerTouchListener();
     // touchPoint := the touch, from view to GL to this layer's space.
     void storeTouchPoint(eng::Touch* touch);

@@ -77,6 +77,12 @@ void GameTest::releaseAt(eng::Vec2 layerPoint, int id) {
     driver->step();
 }
 
+void GameTest::cancelAt(eng::Vec2 layerPoint, int id) {
+    const eng::Vec2 view = viewPointOf(layerPoint);
+    driver->touchCancel(view.x, view.y, id);
+    driver->step();
+}
+
 void GameTest::tapAt(eng::Vec2 layerPoint, int id) {
     pressAt(layerPoint, id);
     releaseAt(layerPoint, id);

@@ -59,6 +59,7 @@ protected:
     void pressAt(eng::Vec2 layerPoint, int id = 0);
     void moveTo(eng::Vec2 layerPoint, int id = 0);
     void releaseAt(eng::Vec2 layerPoint, int id = 0);
+    void cancelAt(eng::Vec2 layerPoint, int id = 0);
     void tapAt(eng::Vec2 layerPoint, int id = 0);           // press, frame, release, frame
     // Taps at the centre of a node's bounding box.
     void tapNode(const eng::Node* node, int id = 0);
