@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
@@ -27,6 +28,33 @@ void setPan(int channel, float pan) {
     const auto right = static_cast<Uint8>(std::lround(255 * (1 + std::min(p, 0.0f))));
     // (255, 255) removes the panning effect a previous effect left on the channel.
     Mix_SetPanning(channel, left, right);
+}
+
+// The music type a file name's extension promises. The mixer's own content
+// sniffing misses MP3s that do not start on a frame (padding, odd tags), so
+// the name is trusted first, as the mixer does when it loads by file name.
+struct ExtensionType {
+    std::string_view extension;
+    Mix_MusicType type;
+};
+constexpr ExtensionType kMusicTypes[] = {
+    {"mp3", MUS_MP3}, {"mpg", MUS_MP3}, {"mpeg", MUS_MP3}, {"ogg", MUS_OGG},  {"opus", MUS_OPUS},
+    {"flac", MUS_FLAC}, {"wav", MUS_WAV}, {"mid", MUS_MID},  {"midi", MUS_MID},
+};
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return SDL_tolower(x) == SDL_tolower(y); });
+}
+
+// MUS_NONE, so the mixer looks at the content, for any other extension.
+Mix_MusicType musicTypeOf(std::string_view file) {
+    const auto dot = file.rfind('.');
+    if (dot == std::string_view::npos) return MUS_NONE;
+    const std::string_view extension = file.substr(dot + 1);
+    for (const ExtensionType& known : kMusicTypes)
+        if (equalIgnoringCase(extension, known.extension)) return known.type;
+    return MUS_NONE;
 }
 
 bool openMixer() {
@@ -72,8 +100,7 @@ bool SdlAudio::openDevice() {
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    freeMusic();
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -86,22 +113,48 @@ void SdlAudio::reportBadFile(const std::string& file, const char* problem, const
     logError("%s \"%s\": %s", problem, file.c_str(), detail);
 }
 
+void SdlAudio::reportNotAudio(const std::string& file) {
+    const std::string detail = std::string("not readable audio (the decoder says: ") + Mix_GetError() + ")";
+    reportBadFile(file, "bad sound file", detail.c_str());
+}
+
+SDL_RWops* SdlAudio::openSound(const std::string& file) {
+    const std::string path = AssetFiles::instance().fullPathFor(file);
+    if (path.empty()) {
+        reportBadFile(file, "missing file", "no such sound in the asset search path");
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (!stream) {
+        const std::string detail = std::string("cannot be opened (") + SDL_GetError() + ")";
+        reportBadFile(file, "bad sound file", detail.c_str());
+    }
+    return stream;
+}
+
+void SdlAudio::freeMusic() {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+    // Only now: the music read from the stream until it was freed.
+    if (musicStream_) SDL_RWclose(musicStream_);
+    musicStream_ = nullptr;
+}
+
 void SdlAudio::playBackgroundMusic(const std::string& file, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     musicPaused_ = false;
     if (file != musicFile_ || !music_) {
-        if (music_) Mix_FreeMusic(music_);
-        music_ = nullptr;
+        freeMusic();
         musicFile_ = file;
-        const std::string path = AssetFiles::instance().fullPathFor(file);
-        if (path.empty()) {
-            reportBadFile(file, "missing file", "no such sound in the asset search path");
-            return;
-        }
-        music_ = Mix_LoadMUS(path.c_str());
+        musicStream_ = openSound(file);
+        if (!musicStream_) return;
+        // The stream stays ours (freesrc 0) whether or not the load succeeds.
+        music_ = Mix_LoadMUSType_RW(musicStream_, musicTypeOf(file), 0);
         if (!music_) {
-            reportBadFile(file, "bad sound file", Mix_GetError());
+            reportNotAudio(file);
+            freeMusic();
             return;
         }
     }
@@ -129,12 +182,13 @@ void SdlAudio::stopBackgroundMusic() {
 Mix_Chunk* SdlAudio::chunkFor(const std::string& file) {
     if (const auto found = chunks_.find(file); found != chunks_.end()) return found->second;
     Mix_Chunk* chunk = nullptr;
-    const std::string path = AssetFiles::instance().fullPathFor(file);
-    if (path.empty()) {
-        reportBadFile(file, "missing file", "no such sound in the asset search path");
-    } else {
-        chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) reportBadFile(file, "bad sound file", Mix_GetError());
+    if (SDL_RWops* stream = openSound(file)) {
+        // The mixer does not close a stream it was handed on every failure,
+        // so it is never handed over (freesrc 0); the decoded chunk needs it
+        // no longer.
+        chunk = Mix_LoadWAV_RW(stream, 0);
+        if (!chunk) reportNotAudio(file);
+        SDL_RWclose(stream);
     }
     // A failure is kept too, so a bad file is neither reloaded nor reported again.
     chunks_.emplace(file, chunk);

@@ -309,6 +309,57 @@ TEST_F(SdlAudioTest, MissingAndBadSoundsPlayNothingAndAreReportedOncePerFile) {
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+// Each load opens its own stream; a decoder that gives up early must not
+// take it down with it (LeakSanitizer watches these under the asan preset).
+TEST_F(SdlAudioTest, SoundsThatAreNotAudioSaySoFirstAndLeakNothing) {
+    struct Case {
+        const char* file;
+        bool asMusic;
+    };
+    // six_bytes.mp3 is the start of a tag cut off after six bytes; words.mp3 is text.
+    constexpr Case cases[] = {
+        {"six_bytes.mp3", false}, {"six_bytes.mp3", true}, {"words.mp3", false}, {"words.mp3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << (c.asMusic ? " as music" : " as an effect"));
+        log.clear();
+        SdlAudio& sound = open();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (c.asMusic)
+                sound.playBackgroundMusic(c.file, true);
+            else
+                EXPECT_NE(sound.playEffect(c.file, true, 1, 0, 1), 0u);
+        }
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_FALSE(Mix_PlayingMusic());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].priority, LogPriority::Error);
+        const std::string expectedStart = "bad sound file \"" + std::string(c.file) + "\": not readable audio";
+        EXPECT_EQ(log.lines()[0].text.substr(0, expectedStart.size()), expectedStart) << log.lines()[0].text;
+    }
+}
+
+// Music streams from its file while it plays: the stream stays open for the
+// music's life and closes with it, when another file replaces it.
+TEST_F(SdlAudioTest, MusicPlaysFromItsStreamUntilAnotherFileReplacesIt) {
+    // Zeros before the first frame: only the name's extension says it is MP3.
+    {
+        std::ofstream padded(scratch / "Padded.mp3", std::ios::binary);
+        padded << std::string(100, '\0');
+        padded << std::ifstream(MAKEOVER_SOURCE_DIR "/tests/fixtures/audio/tone440.mp3", std::ios::binary).rdbuf();
+    }
+    SdlAudio& sound = open();
+    for (const char* file : {kTone, "Padded.mp3", kTone}) {
+        SCOPED_TRACE(file);
+        sound.playBackgroundMusic(file, true);
+        EXPECT_TRUE(Mix_PlayingMusic());
+        double position = 0;
+        for (int waited = 0; (position = Mix_GetMusicPosition(nullptr)) < 0.1 && waited < 300; ++waited)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_GE(position, 0.1) << "the music never advanced";
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(SdlAudioTest, EachFileIsDecodedOnce) {
     fs::copy_file(MAKEOVER_SOURCE_DIR "/tests/fixtures/audio/tone440.mp3", scratch / "Copy.mp3");
     SdlAudio& sound = open();

@@ -73,6 +73,13 @@ private:
     void applyVolume(int channel);
     // Writes one error line per file, the first time only.
     void reportBadFile(const std::string& file, const char* problem, const char* detail);
+    // Reports a file the decoders refused, with the mixer's last error as detail.
+    void reportNotAudio(const std::string& file);
+    // A read stream on the sound file, owned by the caller; null (reported)
+    // when the file is missing or cannot be opened.
+    SDL_RWops* openSound(const std::string& file);
+    // Halts and frees the current music, then closes the stream it read from.
+    void freeMusic();
 
     bool open_ = false;
     float volume_ = 1;
@@ -81,6 +88,7 @@ private:
     std::unordered_set<std::string> reportedFiles_;
     std::vector<Voice> voices_;   // indexed by mixer channel
     Mix_Music* music_ = nullptr;
+    SDL_RWops* musicStream_ = nullptr;   // what music_ reads from while it lives
     std::string musicFile_;
     bool musicPaused_ = false;
 };
