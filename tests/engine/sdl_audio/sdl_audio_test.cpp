@@ -132,6 +132,15 @@ protected:
         return count;
     }
 
+    // The music's position once it has passed `atLeast` seconds, or where it
+    // stood after three seconds of waiting.
+    static double musicPositionOnceAt(double atLeast) {
+        double position = 0;
+        for (int waited = 0; (position = Mix_GetMusicPosition(nullptr)) < atLeast && waited < 300; ++waited)
+            std::this_thread::sleep_for(10ms);
+        return position;
+    }
+
     static int playingChannel() {
         for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
             if (Mix_Playing(channel)) return channel;
@@ -202,9 +211,7 @@ TEST_F(SdlAudioTest, MusicPausesAndResumesButNeverRestarts) {
 
     sound.playBackgroundMusic(kTone, true);
     EXPECT_TRUE(Mix_PlayingMusic());
-    double position = 0;
-    for (int waited = 0; (position = Mix_GetMusicPosition(nullptr)) < 0.1 && waited < 300; ++waited)
-        std::this_thread::sleep_for(10ms);
+    const double position = musicPositionOnceAt(0.1);
     ASSERT_GE(position, 0.1) << "the music never advanced";
     sound.resumeBackgroundMusic();   // while playing
     EXPECT_GE(Mix_GetMusicPosition(nullptr), position) << "a resume while playing restarted the track";
@@ -352,10 +359,7 @@ TEST_F(SdlAudioTest, MusicPlaysFromItsStreamUntilAnotherFileReplacesIt) {
         SCOPED_TRACE(file);
         sound.playBackgroundMusic(file, true);
         EXPECT_TRUE(Mix_PlayingMusic());
-        double position = 0;
-        for (int waited = 0; (position = Mix_GetMusicPosition(nullptr)) < 0.1 && waited < 300; ++waited)
-            std::this_thread::sleep_for(10ms);
-        EXPECT_GE(position, 0.1) << "the music never advanced";
+        EXPECT_GE(musicPositionOnceAt(0.1), 0.1) << "the music never advanced";
     }
     EXPECT_TRUE(log.lines().empty());
 }
