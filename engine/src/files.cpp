@@ -45,18 +45,33 @@ std::string AssetFiles::fullPathFor(const std::string& name) const {
     return {};
 }
 
-std::optional<std::vector<std::uint8_t>> AssetFiles::read(const std::string& name, std::size_t maxBytes) const {
+AssetFile AssetFiles::load(const std::string& name, std::size_t maxBytes) const {
+    AssetFile file;
     const std::string path = fullPathFor(name);
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return file;
+    file.status = AssetFile::Status::Unreadable;
     std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > maxBytes) return std::nullopt;
+    file.size = fs::file_size(path, ec);
+    if (ec) return file;
+    if (file.size > maxBytes) {
+        file.status = AssetFile::Status::TooLarge;
+        return file;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
+    if (!in) return file;
+    file.bytes.resize(static_cast<std::size_t>(file.size));
+    if (file.size > 0 && !in.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(file.size))) {
+        file.bytes.clear();
+        return file;
+    }
+    file.status = AssetFile::Status::Read;
+    return file;
+}
+
+std::optional<std::vector<std::uint8_t>> AssetFiles::read(const std::string& name, std::size_t maxBytes) const {
+    AssetFile file = load(name, maxBytes);
+    if (file.status != AssetFile::Status::Read) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 }  // namespace eng

@@ -4,19 +4,31 @@
 #include <png.h>
 
 #include <atomic>
+#include <cinttypes>
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 
 namespace eng {
+namespace {
+
+// Reads the header alone into `png`; false (nothing to free) when the bytes
+// are not a PNG. On true the caller frees `png` or finishes the read.
+bool beginPng(std::span<const std::uint8_t> bytes, png_image& png) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+    png = {};
+    png.version = PNG_IMAGE_VERSION;
+    return png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0;
+}
+
+bool overPixelCap(const png_image& png) { return static_cast<std::int64_t>(png.width) * png.height > kMaxImagePixels; }
+
+}  // namespace
 
 std::optional<Image> decodePng(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
-    if (png.width == 0 || png.height == 0 ||
-        static_cast<std::int64_t>(png.width) * png.height > kMaxImagePixels) {
+    png_image png;
+    if (!beginPng(bytes, png)) return std::nullopt;
+    if (png.width == 0 || png.height == 0 || overPixelCap(png)) {
         png_image_free(&png);
         return std::nullopt;
     }
@@ -37,6 +49,24 @@ namespace {
 std::uint64_t nextTextureId() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
+}
+
+// Why an image file's bytes did not decode: a sound PNG with too many
+// pixels is told apart from a broken one.
+void reportUndecodable(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    png_image png;
+    if (beginPng(bytes, png)) {
+        const bool tooLarge = overPixelCap(png);
+        const png_uint_32 width = png.width, height = png.height;
+        png_image_free(&png);
+        if (tooLarge) {
+            logError("image file too large \"%s\": %" PRIu32 " x %" PRIu32 " pixels, over the cap of %" PRId64
+                     " pixels",
+                     fileName.c_str(), width, height, kMaxImagePixels);
+            return;
+        }
+    }
+    logError("bad image file \"%s\": not a readable PNG", fileName.c_str());
 }
 
 // A small magenta-and-black checker: visible on any background.
@@ -74,13 +104,25 @@ Texture* TextureCache::addImage(const std::string& fileName) {
     if (auto found = textures_.find(fileName); found != textures_.end()) return found->second;
 
     Texture* texture = nullptr;
-    const auto bytes = AssetFiles::instance().read(fileName);
-    if (!bytes) {
-        logError("missing file \"%s\": no such image in the asset search path", fileName.c_str());
-    } else if (auto image = decodePng(*bytes)) {
-        texture = new Texture(fileName, std::move(*image), false);
-    } else {
-        logError("bad image file \"%s\": not a readable PNG", fileName.c_str());
+    const AssetFile file = AssetFiles::instance().load(fileName);
+    switch (file.status) {
+        case AssetFile::Status::Missing:
+            logError("missing file \"%s\": no such image in the asset search path", fileName.c_str());
+            break;
+        case AssetFile::Status::TooLarge:
+            logError("image file too large \"%s\": %ju bytes, over the read cap of %zu bytes", fileName.c_str(),
+                     file.size, kMaxAssetFileBytes);
+            break;
+        case AssetFile::Status::Unreadable:
+            logError("unreadable image file \"%s\": it is in the asset search path but cannot be read",
+                     fileName.c_str());
+            break;
+        case AssetFile::Status::Read:
+            if (auto image = decodePng(file.bytes))
+                texture = new Texture(fileName, std::move(*image), false);
+            else
+                reportUndecodable(fileName, file.bytes);
+            break;
     }
     if (!texture) {
         // Remember the failure under the name, so the error is written once.

@@ -2,6 +2,8 @@
 // missing or corrupt files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/director.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"
@@ -15,7 +17,7 @@ class SpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::setLogSink(&log);
-        eng::AssetFiles::instance().setSearchPaths({images.path()});
+        eng::AssetFiles::instance().setSearchPaths({images.path(), MAKEOVER_SOURCE_DIR "/tests/fixtures/images"});
     }
     void TearDown() override {
         eng::AutoreleasePool::instance().drain();
@@ -23,12 +25,6 @@ protected:
         eng::TextureCache::instance().clear();
         eng::AssetFiles::instance().setSearchPaths({});
         eng::setLogSink(nullptr);
-    }
-    std::size_t errorLinesNaming(const std::string& name) const {
-        std::size_t n = 0;
-        for (const auto& line : log.lines())
-            if (line.priority == eng::LogPriority::Error && line.text.find(name) != std::string::npos) ++n;
-        return n;
     }
     eng::testing::TempImageFolder images;
     eng::RecordingLogSink log;
@@ -62,20 +58,37 @@ TEST_F(SpriteTest, EachImageIsLoadedOnce) {
     EXPECT_FALSE(first->isPlaceholder());
 }
 
-TEST_F(SpriteTest, MissingOrCorruptImagesGiveThePlaceholderAndOneErrorLine) {
+TEST_F(SpriteTest, MissingCorruptOrOversizedImagesGiveThePlaceholderAndOneErrorLineSayingWhy) {
     images.addRawFile("corrupt.png", "\x89PNG\r\n\x1a\nnot really");
-    for (const char* name : {"absent.png", "corrupt.png"}) {
-        SCOPED_TRACE(name);
-        eng::Sprite* a = eng::Sprite::create(name);
-        eng::Sprite* b = eng::Sprite::create(name);
+    // One byte over the 64 MiB read cap, sparse so it costs no disk.
+    images.addRawFile("heavy.png", "");
+    std::filesystem::resize_file(images.path() + "/heavy.png", (64u << 20) + 1);
+    struct Case {
+        const char* name;
+        const char* lineStart;
+    };
+    const Case cases[] = {
+        {"absent.png", "missing file \"absent.png\": no such image in the asset search path"},
+        {"corrupt.png", "bad image file \"corrupt.png\": not a readable PNG"},
+        {"heavy.png", "image file too large \"heavy.png\": 67108865 bytes, over the read cap of 67108864 bytes"},
+        // A valid PNG of 4097 x 4096 pixels, a few kilobytes of 1-bit black.
+        {"black_4097x4096.png",
+         "image file too large \"black_4097x4096.png\": 4097 x 4096 pixels, over the cap of 16777216 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        eng::Sprite* a = eng::Sprite::create(c.name);
+        eng::Sprite* b = eng::Sprite::create(c.name);
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->getTexture()->isPlaceholder());
         EXPECT_GT(a->getContentSize().width, 0);
-        EXPECT_EQ(a->imageFile(), name);
+        EXPECT_EQ(a->imageFile(), c.name);
         EXPECT_EQ(b->getTexture(), a->getTexture());
-        EXPECT_EQ(errorLinesNaming(name), 1u);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].priority, eng::LogPriority::Error);
+        EXPECT_EQ(log.lines()[0].text.substr(0, std::string(c.lineStart).size()), c.lineStart);
     }
-    EXPECT_TRUE(log.contains("missing file \"absent.png\""));
 }
 
 TEST_F(SpriteTest, NamesThatClimbOutOfTheSearchPathAreNotFound) {

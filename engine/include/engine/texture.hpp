@@ -49,8 +49,9 @@ public:
     static TextureCache& instance();
 
     // The texture of an image file, loaded through the asset search path on
-    // first use. A missing or corrupt file gives the placeholder texture and
-    // one error line naming the file (once per file); never null.
+    // first use. A missing, unreadable, corrupt or oversized file (over the
+    // read cap or kMaxImagePixels) gives the placeholder texture and one
+    // error line naming the file and why (once per file); never null.
     Texture* addImage(const std::string& fileName);
     // A texture decoded from memory under a key (embedded particle images);
     // null when the bytes are not a valid PNG.
