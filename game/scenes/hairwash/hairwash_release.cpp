@@ -1,7 +1,6 @@
-// The hair-wash touch-ended handler: the held tool goes back to the panel,
-// its hint starts again unless its step is done, and its loop stops.
+// The hair-wash release: the held tool goes back to the panel, its hint
+// starts again unless its step is done, and its loop stops.
 #include "engine/actions.hpp"
-#include "engine/log.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/hairwash/hairwash_drags.hpp"
@@ -17,9 +16,7 @@ constexpr double kShowerSpotY = 95;
 
 }  // namespace
 
-void HairwashScene::touchEnded(eng::Touch* touch, eng::Event*) {
-    storeTouchPoint(touch);
-    eng::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
+void HairwashScene::releaseHeldTool() {
     if (activeTool >= 1 && activeTool <= kStepCount) releaseTool(activeTool);
 }
 
