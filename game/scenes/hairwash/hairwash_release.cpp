@@ -41,8 +41,8 @@ void HairwashScene::releaseTool(int step) {
         (this->*drag.particles)->setPosition(hairwash::kParticleParking, hairwash::kParticleParking);
     activeTool = 0;
     hintAgainUnlessDone(icon, step);
-    // Every release stops a loop that still plays, the towel's too (a loop
-    // left by a cancelled drag would otherwise play on).
+    // Every release stops a loop that still plays, the towel's too, so no
+    // loop can outlive the hold that started it.
     stopLoopingSound(toolLoop);
 }
 
