@@ -1,5 +1,5 @@
-// The hair-wash touch-moved handler: the held tool follows the finger and
-// each move event works its step's layer by one step of opacity.
+// The hair-wash drags: the held tool follows the finger and each move event
+// works its step's layer by one step of opacity.
 #include <algorithm>
 #include <cstdint>
 
@@ -49,8 +49,7 @@ int stepOpacity(eng::Node* node, int delta) {
 
 }  // namespace
 
-void HairwashScene::touchMoved(eng::Touch* touch, eng::Event*) {
-    storeTouchPoint(touch);
+void HairwashScene::dragHeldTool() {
     if (activeTool >= 1 && activeTool <= kStepCount) dragTool(activeTool);
 }
 

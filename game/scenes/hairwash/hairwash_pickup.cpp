@@ -1,16 +1,14 @@
-// The hair-wash touch-began handler: the page arrows, then the pick-up of
+// A hair-wash press with no tool held: the page arrows, then the pick-up of
 // the current step's tool.
 #include "engine/sprite.hpp"
 #include "scenes/hairwash/hairwash_steps.hpp"
 
 namespace game {
 
-bool HairwashScene::touchBegan(eng::Touch* touch, eng::Event*) {
-    storeTouchPoint(touch);
+void HairwashScene::pressToolPanel() {
     // An open settings panel stays open here: only its own item closes it.
     pressPageArrows();
     pickUpTool();
-    return true;
 }
 
 void HairwashScene::pickUpTool() {

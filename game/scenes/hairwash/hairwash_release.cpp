@@ -1,7 +1,6 @@
-// The hair-wash touch-ended handler: the held tool goes back to the panel,
-// its hint starts again unless its step is done, and its loop stops.
+// The hair-wash release: the held tool goes back to the panel, its hint
+// starts again unless its step is done, and its loop stops.
 #include "engine/actions.hpp"
-#include "engine/log.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/hairwash/hairwash_drags.hpp"
@@ -17,9 +16,7 @@ constexpr double kShowerSpotY = 95;
 
 }  // namespace
 
-void HairwashScene::touchEnded(eng::Touch* touch, eng::Event*) {
-    storeTouchPoint(touch);
-    eng::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
+void HairwashScene::releaseHeldTool() {
     if (activeTool >= 1 && activeTool <= kStepCount) releaseTool(activeTool);
 }
 
@@ -44,8 +41,8 @@ void HairwashScene::releaseTool(int step) {
         (this->*drag.particles)->setPosition(hairwash::kParticleParking, hairwash::kParticleParking);
     activeTool = 0;
     hintAgainUnlessDone(icon, step);
-    // Every release stops a loop that still plays, the towel's too (a loop
-    // left by a cancelled drag would otherwise play on).
+    // Every release stops a loop that still plays, the towel's too, so no
+    // loop can outlive the hold that started it.
     stopLoopingSound(toolLoop);
 }
 

@@ -3,7 +3,7 @@
 
 namespace game {
 
-HairwashScene::HairwashScene() : ActivityScene(kHairwashPanel) {}
+HairwashScene::HairwashScene() : HeldToolScene(kHairwashPanel) {}
 
 HairwashScene* HairwashScene::create() { return makeLayer<HairwashScene>(); }
 

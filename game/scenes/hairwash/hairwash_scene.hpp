@@ -2,8 +2,8 @@
 // panel. Arrays of like nodes and of step flags are numbered from 1.
 #pragma once
 
+#include "chrome/held_tool_scene.hpp"
 #include "chrome/page_arrows.hpp"
-#include "chrome/settings_panel.hpp"
 
 namespace eng {
 class ParticleSystem;
@@ -12,7 +12,7 @@ class Sprite;
 
 namespace game {
 
-class HairwashScene : public ActivityScene {
+class HairwashScene : public HeldToolScene {
 public:
     static constexpr int kStepCount = 8;
 
@@ -23,12 +23,6 @@ public:
     static eng::Scene* createScene();
 
     bool init() override;
-    // Pages the tool panel, picks up the current step's tool, claims the touch.
-    bool touchBegan(eng::Touch* touch, eng::Event* event) override;
-    // Drags the held tool and works its step's layer.
-    void touchMoved(eng::Touch* touch, eng::Event* event) override;
-    // Puts the held tool back.
-    void touchEnded(eng::Touch* touch, eng::Event* event) override;
 
     // --- step sequence ------------------------------------------------------------------
     void clickSound();      // "Button.mp3", the pick-up
@@ -99,12 +93,18 @@ public:
     int stepDone[kStepCount + 1] = {};
     // 1 while the final celebration is armed, 2 once it has run.
     int finaleCount = 0;
-    // The step whose tool is held, 1 to 8; 0 for none.
-    int activeTool = 0;
+    // activeTool (inherited) is the step whose tool is held, 1 to 8.
     // The tool-panel page on screen, 1 to 4.
     int toolPage = 0;
 
 private:
+    // Pages the tool panel, then picks up the current step's tool.
+    void pressToolPanel() override;
+    // Drags the held tool and works its step's layer.
+    void dragHeldTool() override;
+    // Puts the held tool back.
+    void releaseHeldTool() override;
+
     void buildNodes();
 
     // One routine behind the seven completion routines.

@@ -51,8 +51,8 @@ void HairwashScene::ParticalCleanStars5(float) {
 }
 
 void HairwashScene::ShowWaterAnim() {
-    // Earlier overlays stay in the scene, hidden. One whose drag never
-    // ended (a cancelled touch) is hidden here, so only one water shows.
+    // Earlier overlays stay in the scene, hidden by their release; the
+    // newest is hidden again here, so only one water can ever show.
     if (waterAnim) waterAnim->setVisible(false);
     waterAnim = addSprite(kWaterFirstFrame, design(kWaterX, kWaterY), kWaterZ);
     std::vector<std::string> frameFiles;

@@ -77,7 +77,7 @@ constexpr ReleaseRow kReleases[] = {
 
 }  // namespace
 
-void SpaScene::releaseTool() {
+void SpaScene::releaseHeldTool() {
     for (const ReleaseRow& row : kReleases) {
         if (row.code != activeTool) continue;
         eng::Node* tool = row.tool.of(*this);

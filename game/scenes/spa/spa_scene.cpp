@@ -1,9 +1,8 @@
-// The spa scene's factories, its set-up and the frames of its three touch
-// handlers; each handler hands the tool in the hand to its mechanism.
+// The spa scene's factories, its set-up, and the steps the touch rules call:
+// a press on the panel, and the drag branch of the tool in the hand.
 #include "scenes/spa/spa_scene.hpp"
 
 #include "app/admob_helper.hpp"
-#include "engine/log.hpp"
 #include "scenes/spa/spa_tools.hpp"
 
 namespace game {
@@ -45,7 +44,7 @@ struct SpaDragTable {
     };
 };
 
-SpaScene::SpaScene() : ActivityScene(kSpaPanel) {}
+SpaScene::SpaScene() : HeldToolScene(kSpaPanel) {}
 
 SpaScene* SpaScene::create() { return makeLayer<SpaScene>(); }
 
@@ -74,27 +73,17 @@ bool SpaScene::init() {
     return true;
 }
 
-bool SpaScene::touchBegan(eng::Touch* touch, eng::Event*) {
-    storeTouchPoint(touch);
-    closePanelOnPressElsewhere();
+void SpaScene::pressToolPanel() {
     pressPageArrows();
     pickUpTools();
-    return true;
 }
 
-void SpaScene::touchMoved(eng::Touch* touch, eng::Event*) {
-    storeTouchPoint(touch);
+void SpaScene::dragHeldTool() {
     for (const SpaDragTable::DragRow& row : SpaDragTable::kRows) {
         if (row.code != activeTool) continue;
         (this->*row.branch)(row.index);
         return;
     }
-}
-
-void SpaScene::touchEnded(eng::Touch* touch, eng::Event*) {
-    storeTouchPoint(touch);
-    eng::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
-    releaseTool();
 }
 
 }  // namespace game

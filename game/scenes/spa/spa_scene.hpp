@@ -2,8 +2,8 @@
 // tool panel. Arrays of like nodes and flags are numbered from 1.
 #pragma once
 
+#include "chrome/held_tool_scene.hpp"
 #include "chrome/page_arrows.hpp"
-#include "chrome/settings_panel.hpp"
 
 namespace eng {
 class Animate;
@@ -16,7 +16,7 @@ namespace game {
 
 struct SpaEyeTreatment;
 
-class SpaScene : public ActivityScene {
+class SpaScene : public HeldToolScene {
 public:
     SpaScene();
 
@@ -25,9 +25,6 @@ public:
     static eng::Scene* createScene();
 
     bool init() override;
-    bool touchBegan(eng::Touch* touch, eng::Event* event) override;
-    void touchMoved(eng::Touch* touch, eng::Event* event) override;
-    void touchEnded(eng::Touch* touch, eng::Event* event) override;
 
     // --- tool panel pages -------------------------------------------------------------
     void Remove_Phase_1();     // 1 → 2
@@ -87,7 +84,7 @@ public:
     eng::Sprite* nextArrow = nullptr;
     eng::Sprite* prevArrow = nullptr;
 
-    int activeTool = 0;
+    // activeTool (inherited) holds the SpaTool code of the tool in the hand.
     int toolPage = 0;
     int toolPageIndex = 0;
     int cucumberDone = 0;
@@ -142,12 +139,16 @@ private:
     // Set-up: every node of the scene, in drawing order within each z.
     void buildNodes();
 
-    // Tool panel: the arrows, one page turn, the pick-ups and the release.
+    // The touch rules' steps: a press on the panel, a drag, the release.
+    void pressToolPanel() override;
+    void dragHeldTool() override;
+    void releaseHeldTool() override;
+
+    // Tool panel: the arrows, one page turn, the pick-ups.
     void pressPageArrows();
     void turnPage(int fromPage, int toPage);
     void runTransition(int row);
     void pickUpTools();
-    void releaseTool();
 
     // Drag branches, one per kind of tool; `index` is the page or the side.
     void dragCream(int page);

@@ -113,27 +113,34 @@ TEST_P(HairwashPickUpTest, EachShowerPickUpAddsANewWaterOverlayWhoseFramesChange
     EXPECT_EQ(second->imageFile(), "waterAnim_01.png");
 }
 
-TEST_P(HairwashPickUpTest, ACancelledShowerDragKeepsItsToolAndItsWaterGivesWayToTheNextPickUp) {
+TEST_P(HairwashPickUpTest, ACancelledShowerDragPutsTheShowerBackAndHidesItsWaterInTheCancelsFrame) {
     start();
     makeCurrent(2);
+    scene->lather1->setOpacity(200);
     pressAt(scene->shower1->getPosition());
-    moveTo(scene->lather1->getPosition());
+    const eng::Vec2 onTheHead = at(372, 543);
+    moveTo(onTheHead);
     eng::Sprite* first = scene->waterAnim;
-    const eng::Vec2 point = scene->lather1->getPosition();
-    const eng::Vec2 view = viewPointOf(point);
-    driver->touchCancel(view.x, view.y);
-    frames(1);
-    EXPECT_EQ(scene->activeTool, 2) << "no handler sees the cancel";
-    EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 1);
+    ASSERT_NE(first, nullptr);
+    const unsigned loopId = scene->toolLoop.loopEffectId;
+    ASSERT_NE(loopId, 0u);
+    audio().clear();
+    log().clear();
 
-    pressAt(at(540, 95));   // the shower's spot: its hidden icon still answers there
+    cancelAt(onTheHead);   // one frame
+    expectSentHome(2);
+    EXPECT_EQ(scene->waterAnim, first);
+    EXPECT_FALSE(first->isVisible()) << "hidden by the cancel, not by the next pick-up";
+    expectLoopStopped(loopId);
+    EXPECT_EQ(scene->shower1->getNumberOfRunningActions(), 1u) << "its step is not done: it pulses again";
+    EXPECT_EQ(scene->lather1->getOpacity(), 199) << "the cancel applies nothing";
+    EXPECT_THAT(gameLog(), IsEmpty()) << "a cancel logs nothing";
+
+    pressAt(at(540, 95));
+    EXPECT_EQ(scene->activeTool, 2) << "picked up anew";
     ASSERT_NE(scene->waterAnim, first);
-    EXPECT_FALSE(first->isVisible()) << "one water overlay at a time";
     EXPECT_TRUE(scene->waterAnim->isVisible());
-    release();
-    EXPECT_FALSE(scene->waterAnim->isVisible());
-    EXPECT_EQ(scene->activeTool, 0);
-    EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 0) << "the end of the next touch stops the loop";
+    EXPECT_FALSE(first->isVisible());
 }
 
 TEST_P(HairwashPickUpTest, APickUpAndAReleaseWithoutMovesChangeNoLayerAndPlayOnlyTheClick) {

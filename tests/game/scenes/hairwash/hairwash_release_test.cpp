@@ -104,49 +104,64 @@ TEST_P(HairwashReleaseTest, TheEndOfAnotherTouchOnlyLogsItsPoint) {
     EXPECT_TRUE(audio().calls().empty());
 }
 
-TEST_P(HairwashReleaseTest, TheTowelsReleaseStopsADryerLoopThatACancelledDragLeftPlaying) {
+TEST_P(HairwashReleaseTest, ACancelledDryerDragStopsItsLoopInTheCancelsFrameAndItsDoneIconStaysStill) {
     start();
     makeCurrent(7);
     pickUp(7);
-    rub(scene->dryHair, 245);
+    rub(scene->dryHair, 246);   // completed, then found done
     ASSERT_TRUE(scene->stepReady[8]);
-    const eng::Vec2 view = viewPointOf(scene->touchPoint);
-    driver->touchCancel(view.x, view.y);
-    frames(1);
-    ASSERT_EQ(audio().loopingEffectsRunning().size(), 1u) << "no handler sees the cancel";
+    ASSERT_EQ(scene->stepDone[7], 1);
+    const unsigned loopId = scene->toolLoop.loopEffectId;
+    audio().clear();
 
+    cancelAt(scene->touchPoint);   // one frame
+    expectSentHome(7);
+    expectLoopStopped(loopId);
+    EXPECT_EQ(scene->dryerDesk->getNumberOfRunningActions(), 0u) << "a done tool stays still";
+    EXPECT_EQ(scene->dryHair->getOpacity(), 255);
+    seconds(0.5);
+    expectAt(scene->dryer, at(384, -500), "slid off");
+
+    audio().clear();
     pickUp(8);
     ASSERT_EQ(scene->activeTool, 8);
+    rub(scene->dryHair, 2);
     release();
-    EXPECT_TRUE(audio().loopingEffectsRunning().empty());
-    EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 0);
+    EXPECT_TRUE(callsNamed("playEffect", true).empty()) << "the towel plays no loop";
+    EXPECT_TRUE(callsNamed("stopEffect").empty()) << "and nothing was left to stop";
 }
 
-TEST_P(HairwashReleaseTest, AfterACancelledDragTheNextTouchDragsTheSameToolAndItsEndPutsItBack) {
+TEST_P(HairwashReleaseTest, AfterACancelledDragTheNextTouchHoldsNothingUntilItPicksAToolUp) {
     start();
     pickUp(1);
     rub(scene->lather1, 3);
-    const eng::Vec2 view = viewPointOf(scene->touchPoint);
-    driver->touchCancel(view.x, view.y);
-    frames(1);
-    ASSERT_EQ(scene->activeTool, 1);
+    const unsigned loopId = scene->toolLoop.loopEffectId;
     audio().clear();
+    cancelAt(scene->touchPoint);
+    expectSentHome(1);
+    expectLoopStopped(loopId);
+    EXPECT_EQ(scene->shampoo1->getNumberOfRunningActions(), 1u) << "its hint again";
 
+    audio().clear();
     pressAt(at(700, 1010));   // on no tool and no arrow
-    EXPECT_EQ(scene->activeTool, 1) << "still held";
+    EXPECT_EQ(scene->activeTool, 0);
+    rub(scene->lather1, 2);
+    EXPECT_EQ(scene->lather1->getOpacity(), 3) << "nothing held works the lather";
+    EXPECT_FALSE(scene->closedEyes->isVisible());
+    seconds(0.5);
+    expectAt(scene->hand1, at(384, -500), "the hand slid off and stays there");
+    release();
+    EXPECT_TRUE(audio().calls().empty()) << "no loop starts and none is stopped";
+
+    pickUp(1);
+    ASSERT_EQ(scene->activeTool, 1);
     rub(scene->lather1, 2);
     EXPECT_EQ(scene->lather1->getOpacity(), 5);
-    expectAt(scene->hand1, scene->lather1->getPosition(), "the hand follows the new touch");
-    EXPECT_TRUE(callsNamed("playEffect", true).empty()) << "the loop of the cancelled drag plays on";
-
-    const unsigned loopId = scene->toolLoop.loopEffectId;
+    expectFollowing(1, scene->lather1->getPosition());
+    const unsigned nextLoopId = scene->toolLoop.loopEffectId;
+    audio().clear();
     release();
-    EXPECT_EQ(scene->activeTool, 0);
-    const std::vector<eng::RecordingAudio::Call> stops = callsNamed("stopEffect");
-    ASSERT_EQ(stops.size(), 1u);
-    EXPECT_EQ(stops[0].id, loopId);
-    EXPECT_TRUE(audio().loopingEffectsRunning().empty());
-    EXPECT_EQ(scene->shampoo1->getNumberOfRunningActions(), 1u) << "its hint again";
+    expectLoopStopped(nextLoopId);
 }
 
 TEST_P(HairwashReleaseTest, LeavingTheSceneMidDragStopsTheLoop) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,34 @@ inline eng::Sprite* HairwashScene::* const kToolIcons[] = {
 
 // The tool-panel page of each step: two steps a page.
 constexpr int pageOfStep(int step) { return (step + 1) / 2; }
+
+// What each step's drag moves and works: the sprite that follows the finger
+// and the particle system with it, at design offsets from the finger; the
+// layer it works (null for the towel, which meets the head towel) and its loop.
+struct StepDrag {
+    eng::Sprite* HairwashScene::*follower;
+    double followerDx, followerDy;
+    eng::ParticleSystem* HairwashScene::*particles;   // null for none
+    double particlesDx, particlesDy;
+    bool shower;   // hides its icon while dragged, and is back on the panel at once
+    eng::Sprite* HairwashScene::*layer;
+    const char* loop;   // null for none
+};
+inline constexpr StepDrag kStepDrags[] = {
+    {&HairwashScene::hand1, 0, 0, nullptr, 0, 0, false, &HairwashScene::lather1, "Mask.mp3"},
+    {&HairwashScene::showerHead1, -40, 45, &HairwashScene::waterSpray1, -70, 78, true, &HairwashScene::lather1,
+     "Shower.mp3"},
+    {&HairwashScene::hand2, 0, 0, nullptr, 0, 0, false, &HairwashScene::lather2, "Mask.mp3"},
+    {&HairwashScene::showerHead2, -40, 45, &HairwashScene::waterSpray2, -70, 78, true, &HairwashScene::lather2,
+     "Shower.mp3"},
+    {&HairwashScene::hand3, 0, 0, nullptr, 0, 0, false, &HairwashScene::conditionerCoat, "Mask.mp3"},
+    {&HairwashScene::showerHead3, -40, 45, &HairwashScene::waterSpray3, -70, 78, true,
+     &HairwashScene::conditionerCoat, "Shower.mp3"},
+    {&HairwashScene::dryer, -40, 45, &HairwashScene::dryerAir, -85, 70, false, &HairwashScene::dryHair,
+     "Airsound.mp3"},
+    {&HairwashScene::towelDrag, 0, 0, nullptr, 0, 0, false, nullptr, nullptr},
+};
+constexpr const StepDrag& stepDrag(int step) { return kStepDrags[step - 1]; }
 
 // Runs every test on a 1080 × 1920 frame (scaleX 0.75) and on 768 × 1024.
 class HairwashTest : public GameTest, public ::testing::WithParamInterface<eng::Size> {
@@ -61,9 +90,9 @@ protected:
     }
 
     // Shows the step's page and presses on its tool (the touch stays down).
-    void pickUp(int step) {
+    void pickUp(int step, int id = 0) {
         pageTo(pageOfStep(step));
-        pressAt(icon(step)->getPosition());
+        pressAt(icon(step)->getPosition(), id);
     }
 
     // `count` move events at a node's position.
@@ -72,6 +101,52 @@ protected:
     }
 
     void release() { releaseAt(scene->touchPoint); }
+
+    // The step's drag sprites stand at the finger, as the drag table places them.
+    void expectFollowing(int step, eng::Vec2 finger) const {
+        const StepDrag& drag = stepDrag(step);
+        const auto offset = [&](double dx, double dy) {
+            return eng::Vec2{finger.x + static_cast<float>(dx * sx()), finger.y + static_cast<float>(dy)};
+        };
+        EXPECT_TRUE((scene->*drag.follower)->isVisible());
+        expectAt(scene->*drag.follower, offset(drag.followerDx, drag.followerDy), "the follower at the finger");
+        if (drag.particles) expectAt(scene->*drag.particles, offset(drag.particlesDx, drag.particlesDy), "its particles");
+    }
+
+    // Right after the release of the step's tool: nothing held, the eyes open,
+    // a shower back on the panel with its water gone, the others sliding off,
+    // the particles parked raw.
+    void expectSentHome(int step) const {
+        const StepDrag& drag = stepDrag(step);
+        EXPECT_EQ(scene->activeTool, 0);
+        EXPECT_FALSE(scene->closedEyes->isVisible());
+        eng::Sprite* follower = scene->*drag.follower;
+        if (drag.shower) {
+            EXPECT_TRUE(icon(step)->isVisible());
+            expectAt(icon(step), at(540, 95), "the shower on the panel");
+            EXPECT_FALSE(follower->isVisible());
+            ASSERT_NE(scene->waterAnim, nullptr);
+            EXPECT_FALSE(scene->waterAnim->isVisible());
+        } else {
+            EXPECT_EQ(follower->getNumberOfRunningActions(), 1u) << "sliding off the screen";
+        }
+        if (drag.particles) expectAt(scene->*drag.particles, {2000, 2000}, "parked raw");
+    }
+
+    // The loop `id` was stopped by its id, once, and no loop plays.
+    void expectLoopStopped(unsigned id) {
+        const std::vector<eng::RecordingAudio::Call> stops = callsNamed("stopEffect");
+        ASSERT_EQ(stops.size(), 1u);
+        EXPECT_EQ(stops[0].id, id);
+        EXPECT_TRUE(audio().loopingEffectsRunning().empty());
+    }
+
+    // The line every lift logs, at a layer point.
+    static std::string liftLine(eng::Vec2 point) {
+        char line[64];
+        std::snprintf(line, sizeof line, "X==>%f,Y==%f", point.x, point.y);
+        return line;
+    }
 
     int count(const std::vector<std::string>& effects, const char* file) const {
         return static_cast<int>(std::count(effects.begin(), effects.end(), file));
