@@ -377,6 +377,33 @@ TEST_P(SpaFingersTest, TheSteamingKeepsItsThreeSecondsWhateverTheFingerDoes) {
     }
 }
 
+// Another finger takes a tool in the very frame in which the remover's move
+// schedules a removal and the remover's finger lifts; the removal then holds
+// every touch. Its end must not leave that tool where the finger left it.
+TEST_P(SpaFingersTest, AToolTakenJustBeforeARemovalHoldsTheTouchesGoesHomeWhenTheRemovalEnds) {
+    turnToPage(5);
+    pressAt(centreOf(spa->pimpleRemoverDesk), kFingerA);
+    const eng::Vec2 onShadow = spa->acneShadows[1]->getPosition() - at(120, -10);
+    const eng::Vec2 onFace = at(450, 300);
+    queue(eng::TouchPhase::Moved, onShadow, kFingerA);
+    queue(eng::TouchPhase::Ended, onShadow, kFingerA);
+    queue(eng::TouchPhase::Began, centreOf(spa->tweezers), kFingerB);
+    queue(eng::TouchPhase::Moved, onFace, kFingerB);
+    frames(1);
+    ASSERT_EQ(spa->currentPimple, 1);
+    ASSERT_EQ(spa->activeTool, 999);
+    EXPECT_EQ(spa->tweezers->getPosition(), onFace + at(-50, 20));
+    frames(1);   // the removal starts and holds the scene's touches
+    seconds(3);
+    EXPECT_EQ(spa->pimples[1]->getPosition(), at(2000, 2000));
+    EXPECT_EQ(spa->activeTool, 0);
+    frames(18);
+    expectAt(spa->tweezers, 220, 80);
+    EXPECT_FALSE(spa->closedEyes->isVisible());
+    releaseAt(onFace, kFingerB);
+    expectAt(spa->tweezers, 220, 80);
+}
+
 SPA_ON_BOTH_FRAMES(SpaFingersTest);
 SPA_ON_BOTH_FRAMES(SpaTimedHoldTest);
 
