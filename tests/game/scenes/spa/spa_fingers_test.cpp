@@ -67,13 +67,6 @@ std::string nameOf(End end) { return end == End::Lift ? "lift" : "cancel"; }
 
 class SpaFingersTest : public SpaTest {
 protected:
-    // Lifts or cancels `finger` at `point`, in one frame.
-    void end(End how, eng::Vec2 point, int finger) {
-        if (how == End::Lift)
-            releaseAt(point, finger);
-        else
-            cancelAt(point, finger);
-    }
     // Queues one touch without running a frame, for several touches in one frame.
     void queue(eng::TouchPhase phase, eng::Vec2 point, int finger) {
         const eng::Vec2 view = viewPointOf(point);
@@ -86,6 +79,11 @@ protected:
     }
     void queueEnd(End how, eng::Vec2 point, int finger) {
         queue(how == End::Lift ? eng::TouchPhase::Ended : eng::TouchPhase::Cancelled, point, finger);
+    }
+    // Lifts or cancels `finger` at `point`, in one frame.
+    void end(End how, eng::Vec2 point, int finger) {
+        queueEnd(how, point, finger);
+        frames(1);
     }
     // The audio calls made since `mark` calls had been recorded.
     std::vector<eng::RecordingAudio::Call> callsSince(std::size_t mark) {
@@ -101,6 +99,88 @@ protected:
     void expectFollowsFinger(const HeldTool& tool, eng::Vec2 finger) {
         EXPECT_EQ(tool.follower(*spa)->getPosition(), finger + at(tool.followDx, tool.followDy));
     }
+    // A holds the tool over its mask; B presses, works over the mask and
+    // ends; then A works on and ends.
+    void playTwoFingers(const HeldTool& tool, OtherPress press, End otherEnd, End ownerEnd) {
+        turnToPage(tool.page);
+        const eng::Vec2 onMask = at(tool.maskX, tool.maskY);
+        pressAt(centreOf(tool.pickUpAt(*spa)), kFingerA);
+        ASSERT_EQ(spa->activeTool, tool.code);
+        moveTo(onMask, kFingerA);
+        expectFollowsFinger(tool, onMask);
+        ASSERT_EQ(tool.worked(*spa)->getOpacity(), 3);
+        const std::vector<unsigned> loops = audio().loopingEffectsRunning();
+        ASSERT_EQ(loops.size(), tool.loops ? 1u : 0u);
+        const bool eyesClosed = spa->closedEyes->isVisible();
+
+        // B comes down, works over the mask and goes.
+        const std::size_t beforeB = audio().calls().size();
+        log().clear();
+        const eng::Vec2 bOnMask = onMask + at(40, -40);
+        const eng::Vec2 bPress = press == OtherPress::AnotherTool ? centreOf(tool.otherTool(*spa))
+                                 : press == OtherPress::PageArrow ? centreOf(tool.arrow(*spa))
+                                 : press == OtherPress::Face      ? bOnMask
+                                                                  : at(600, 800);
+        pressAt(bPress, kFingerB);
+        EXPECT_EQ(spa->activeTool, tool.code);
+        moveTo(bOnMask, kFingerB);
+        moveTo(bOnMask + at(1, 0), kFingerB);
+        expectFollowsFinger(tool, onMask);
+        EXPECT_EQ(tool.worked(*spa)->getOpacity(), 3);
+        expectAt(tool.otherInHand(*spa), tool.otherInHandX, tool.otherInHandY);
+        EXPECT_EQ(tool.otherInHand(*spa)->getLocalZOrder(), 10);
+        end(otherEnd, bOnMask + at(1, 0), kFingerB);
+        EXPECT_EQ(spa->activeTool, tool.code);
+        expectFollowsFinger(tool, onMask);
+        EXPECT_TRUE(tool.follower(*spa)->isVisible());
+        EXPECT_EQ(spa->closedEyes->isVisible(), eyesClosed);
+        EXPECT_EQ(audio().loopingEffectsRunning(), loops);
+        EXPECT_EQ(callsSince(beforeB).size(), 0u);   // no tap, towel or shower sound, no stop
+        if (otherEnd == End::Lift)
+            EXPECT_THAT(gameLog(), ElementsAre(releaseLine(bOnMask + at(1, 0))));
+        else
+            EXPECT_THAT(gameLog(), IsEmpty());
+        // No page turned: the counter, the arrows and the tools of the page stay.
+        EXPECT_EQ(spa->toolPage, tool.page);
+        EXPECT_EQ(spa->toolPageIndex, tool.page - 1);
+        EXPECT_EQ(spa->prevArrow->getOpacity(), tool.prevArrowOpacity);
+        EXPECT_EQ(spa->nextArrow->getOpacity(), tool.nextArrowOpacity);
+        seconds(0.5);
+        expectAt(tool.pageTool(*spa), tool.pageToolX, tool.pageToolY);
+        expectAt(tool.awayTool(*spa), tool.awayToolX, tool.awayToolY);
+
+        // A's finger still drags and works.
+        const eng::Vec2 onMaskAgain = onMask + at(-30, 20);
+        moveTo(onMaskAgain, kFingerA);
+        expectFollowsFinger(tool, onMaskAgain);
+        EXPECT_EQ(tool.worked(*spa)->getOpacity(), 6);
+        EXPECT_EQ(audio().loopingEffectsRunning(), loops);
+
+        // A's lift or cancel puts the tool away within its own frame.
+        const std::size_t beforeEnd = audio().calls().size();
+        log().clear();
+        end(ownerEnd, onMaskAgain, kFingerA);
+        EXPECT_EQ(spa->activeTool, 0);
+        EXPECT_EQ(stopsSince(beforeEnd), loops);
+        EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
+        EXPECT_FALSE(spa->closedEyes->isVisible());
+        if (ownerEnd == End::Lift)
+            EXPECT_THAT(gameLog(), ElementsAre(releaseLine(onMaskAgain)));
+        else
+            EXPECT_THAT(gameLog(), IsEmpty());
+        switch (tool.putAway) {
+            case PutAway::ShowerBackOnPanel:
+                EXPECT_FALSE(spa->showerHead->isVisible());
+                EXPECT_TRUE(spa->showers[1]->isVisible());
+                EXPECT_EQ(spa->waterSprays[1]->getPosition(), eng::Vec2(2000, 2000));
+                break;
+            case PutAway::ApplierEasesToItsSlot:
+                frames(18);   // 0.3 s
+                expectAt(spa->lotionAppliers[1], 200, 120);
+                break;
+        }
+        EXPECT_EQ(tool.worked(*spa)->getOpacity(), 6);
+    }
 };
 
 TEST_P(SpaFingersTest, AnotherFingerLeavesTheHeldToolAloneAndTheOwnersEndPutsItAway) {
@@ -111,84 +191,7 @@ TEST_P(SpaFingersTest, AnotherFingerLeavesTheHeldToolAloneAndTheOwnersEndPutsItA
                     SCOPED_TRACE(std::string(tool.name) + ", B on " + nameOf(press) + " then its " + nameOf(otherEnd) +
                                  ", A's " + nameOf(ownerEnd));
                     SetUp();
-                    turnToPage(tool.page);
-                    const eng::Vec2 onMask = at(tool.maskX, tool.maskY);
-                    pressAt(centreOf(tool.pickUpAt(*spa)), kFingerA);
-                    ASSERT_EQ(spa->activeTool, tool.code);
-                    moveTo(onMask, kFingerA);
-                    expectFollowsFinger(tool, onMask);
-                    ASSERT_EQ(tool.worked(*spa)->getOpacity(), 3);
-                    const std::vector<unsigned> loops = audio().loopingEffectsRunning();
-                    ASSERT_EQ(loops.size(), tool.loops ? 1u : 0u);
-                    const bool eyesClosed = spa->closedEyes->isVisible();
-
-                    // B comes down, works over the mask and goes.
-                    const std::size_t beforeB = audio().calls().size();
-                    log().clear();
-                    const eng::Vec2 bOnMask = onMask + at(40, -40);
-                    const eng::Vec2 bPress = press == OtherPress::AnotherTool ? centreOf(tool.otherTool(*spa))
-                                             : press == OtherPress::PageArrow ? centreOf(tool.arrow(*spa))
-                                             : press == OtherPress::Face      ? bOnMask
-                                                                              : at(600, 800);
-                    pressAt(bPress, kFingerB);
-                    EXPECT_EQ(spa->activeTool, tool.code);
-                    moveTo(bOnMask, kFingerB);
-                    moveTo(bOnMask + at(1, 0), kFingerB);
-                    expectFollowsFinger(tool, onMask);
-                    EXPECT_EQ(tool.worked(*spa)->getOpacity(), 3);
-                    expectAt(tool.otherInHand(*spa), tool.otherInHandX, tool.otherInHandY);
-                    EXPECT_EQ(tool.otherInHand(*spa)->getLocalZOrder(), 10);
-                    end(otherEnd, bOnMask + at(1, 0), kFingerB);
-                    EXPECT_EQ(spa->activeTool, tool.code);
-                    expectFollowsFinger(tool, onMask);
-                    EXPECT_TRUE(tool.follower(*spa)->isVisible());
-                    EXPECT_EQ(spa->closedEyes->isVisible(), eyesClosed);
-                    EXPECT_EQ(audio().loopingEffectsRunning(), loops);
-                    EXPECT_EQ(callsSince(beforeB).size(), 0u);   // no tap, towel or shower sound, no stop
-                    if (otherEnd == End::Lift)
-                        EXPECT_THAT(gameLog(), ElementsAre(releaseLine(bOnMask + at(1, 0))));
-                    else
-                        EXPECT_THAT(gameLog(), IsEmpty());
-                    // No page turned: the counter, the arrows and the tools of the page stay.
-                    EXPECT_EQ(spa->toolPage, tool.page);
-                    EXPECT_EQ(spa->toolPageIndex, tool.page - 1);
-                    EXPECT_EQ(spa->prevArrow->getOpacity(), tool.prevArrowOpacity);
-                    EXPECT_EQ(spa->nextArrow->getOpacity(), tool.nextArrowOpacity);
-                    seconds(0.5);
-                    expectAt(tool.pageTool(*spa), tool.pageToolX, tool.pageToolY);
-                    expectAt(tool.awayTool(*spa), tool.awayToolX, tool.awayToolY);
-
-                    // A's finger still drags and works.
-                    const eng::Vec2 onMaskAgain = onMask + at(-30, 20);
-                    moveTo(onMaskAgain, kFingerA);
-                    expectFollowsFinger(tool, onMaskAgain);
-                    EXPECT_EQ(tool.worked(*spa)->getOpacity(), 6);
-                    EXPECT_EQ(audio().loopingEffectsRunning(), loops);
-
-                    // A's lift or cancel puts the tool away within its own frame.
-                    const std::size_t beforeEnd = audio().calls().size();
-                    log().clear();
-                    end(ownerEnd, onMaskAgain, kFingerA);
-                    EXPECT_EQ(spa->activeTool, 0);
-                    EXPECT_EQ(stopsSince(beforeEnd), loops);
-                    EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
-                    EXPECT_FALSE(spa->closedEyes->isVisible());
-                    if (ownerEnd == End::Lift)
-                        EXPECT_THAT(gameLog(), ElementsAre(releaseLine(onMaskAgain)));
-                    else
-                        EXPECT_THAT(gameLog(), IsEmpty());
-                    switch (tool.putAway) {
-                        case PutAway::ShowerBackOnPanel:
-                            EXPECT_FALSE(spa->showerHead->isVisible());
-                            EXPECT_TRUE(spa->showers[1]->isVisible());
-                            EXPECT_EQ(spa->waterSprays[1]->getPosition(), eng::Vec2(2000, 2000));
-                            break;
-                        case PutAway::ApplierEasesToItsSlot:
-                            frames(18);   // 0.3 s
-                            expectAt(spa->lotionAppliers[1], 200, 120);
-                            break;
-                    }
-                    EXPECT_EQ(tool.worked(*spa)->getOpacity(), 6);
+                    playTwoFingers(tool, press, otherEnd, ownerEnd);
                 }
             }
         }
