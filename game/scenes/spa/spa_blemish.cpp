@@ -139,6 +139,11 @@ void SpaScene::pimple_resume_method(float) {
     if (currentPimple >= 1 && currentPimple <= kPimples) pimples[currentPimple]->setPosition(design(2000, 2000));
     currentPimple = 0;
     pimpleHand->setTexture("pimple_hand_02.png");
+    // The end of the removal ends whatever hold there is. Another finger may
+    // have taken a tool in the frame between the move that asked for the
+    // removal and its start; with the touches held since, that tool goes home
+    // too rather than stay where the finger left it, with no owner.
+    if (activeTool != SpaTool::PimpleRemover) releaseHeldTool();
     // The remover goes back on the panel whether or not the finger is still down.
     closedEyes->setVisible(false);
     pimpleRemoverDesk->setVisible(true);

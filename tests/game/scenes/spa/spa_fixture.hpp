@@ -2,6 +2,7 @@
 // frame, with helpers that page the panel and drag tools by node centres.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "app/program_state.hpp"
@@ -33,6 +34,17 @@ protected:
     static eng::Vec2 centreOf(const eng::Node* node) {
         const eng::Rect box = node->getBoundingBox();
         return {box.midX(), box.midY()};
+    }
+    // The node stands at design (x, y) on this frame.
+    void expectAt(const eng::Node* node, double x, double y) const {
+        EXPECT_NEAR(node->getPositionX(), at(x, y).x, 1e-3);
+        EXPECT_NEAR(node->getPositionY(), at(x, y).y, 1e-3);
+    }
+    // The line every lift logs.
+    static std::string releaseLine(eng::Vec2 point) {
+        char line[64];
+        std::snprintf(line, sizeof line, "X==>%f,Y==%f", point.x, point.y);
+        return line;
     }
 
     // Pages forward with the next arrow and lets the moves end; the taps'

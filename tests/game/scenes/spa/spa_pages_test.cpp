@@ -76,10 +76,6 @@ const TurnMasks kTurnMasks[] = {
 
 class SpaPagesTest : public SpaTest {
 protected:
-    void expectAt(const eng::Node* node, double x, double y) {
-        EXPECT_NEAR(node->getPositionX(), at(x, y).x, 1e-3);
-        EXPECT_NEAR(node->getPositionY(), at(x, y).y, 1e-3);
-    }
     // Every tool of `arrived` at its slot, every tool of `left` at its park.
     void expectTurned(int left, int arrived, bool forward) {
         for (const PageTool& tool : kPageTools) {

@@ -1,7 +1,6 @@
 // Letting spa tools go: each tool set or eased back, what comes back with
 // it, the eyes, and no tool held afterwards.
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "scenes/spa/spa_fixture.hpp"
@@ -51,14 +50,7 @@ const ReleaseCase kCases[] = {
     {16, 6, M(powderBrush), M(powderBrush), Motion::Set, 600, 100, nullptr, nullptr, M(powderTip), 50000, 5000, false, Eyes::Open},
 };
 
-class SpaReleaseTest : public SpaTest {
-protected:
-    static std::string releaseLine(eng::Vec2 point) {
-        char line[64];
-        std::snprintf(line, sizeof line, "X==>%f,Y==%f", point.x, point.y);
-        return line;
-    }
-};
+class SpaReleaseTest : public SpaTest {};
 
 TEST_P(SpaReleaseTest, EveryToolGoesBackAsItsRowSays) {
     const double middle = 1 - std::cos(0.5 * std::numbers::pi / 2);   // the sine-in curve halfway
