@@ -51,6 +51,18 @@ namespace fs = std::filesystem;
 // The view the host creates before the launch hook, as the Android host does.
 constexpr const char* kViewName = "My Game";
 
+// Where each phase of a scripted touch enters the view.
+struct ViewTouchEntry {
+    eng::TouchPhase phase;
+    void (eng::GLView::*handle)(int id, float px, float py);
+};
+constexpr ViewTouchEntry kViewTouchEntries[] = {
+    {eng::TouchPhase::Began, &eng::GLView::handleTouchBegin},
+    {eng::TouchPhase::Moved, &eng::GLView::handleTouchMove},
+    {eng::TouchPhase::Ended, &eng::GLView::handleTouchEnd},
+    {eng::TouchPhase::Cancelled, &eng::GLView::handleTouchCancel},
+};
+
 
 void complain(const std::string& message) { std::fprintf(stderr, "makeover: %s\n", message.c_str()); }
 
@@ -286,11 +298,8 @@ void Host::pace() {
 }
 
 void Host::touch(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
-    using Handler = void (eng::GLView::*)(int, float, float);
-    // By phase, in the order of eng::TouchPhase.
-    constexpr Handler kHandlers[] = {&eng::GLView::handleTouchBegin, &eng::GLView::handleTouchMove,
-                                     &eng::GLView::handleTouchEnd, &eng::GLView::handleTouchCancel};
-    (view_->*kHandlers[static_cast<int>(phase)])(id, pixel.x, pixel.y);
+    for (const ViewTouchEntry& entry : kViewTouchEntries)
+        if (entry.phase == phase) (view_->*entry.handle)(id, pixel.x, pixel.y);
 }
 
 void Host::background() {
