@@ -63,7 +63,6 @@ constexpr ViewTouchEntry kViewTouchEntries[] = {
     {eng::TouchPhase::Cancelled, &eng::GLView::handleTouchCancel},
 };
 
-
 void complain(const std::string& message) { std::fprintf(stderr, "makeover: %s\n", message.c_str()); }
 
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
