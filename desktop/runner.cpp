@@ -29,6 +29,7 @@
 #include "scene_dump.hpp"
 #include "script.hpp"
 #include "script_player.hpp"
+#include "stop_signals.hpp"
 #include "window_input.hpp"
 
 #ifndef MAKEOVER_PACK_DIR
@@ -50,6 +51,17 @@ namespace fs = std::filesystem;
 // The view the host creates before the launch hook, as the Android host does.
 constexpr const char* kViewName = "My Game";
 
+// Where each phase of a scripted touch enters the view.
+struct ViewTouchEntry {
+    eng::TouchPhase phase;
+    void (eng::GLView::*handle)(int id, float px, float py);
+};
+constexpr ViewTouchEntry kViewTouchEntries[] = {
+    {eng::TouchPhase::Began, &eng::GLView::handleTouchBegin},
+    {eng::TouchPhase::Moved, &eng::GLView::handleTouchMove},
+    {eng::TouchPhase::Ended, &eng::GLView::handleTouchEnd},
+    {eng::TouchPhase::Cancelled, &eng::GLView::handleTouchCancel},
+};
 
 void complain(const std::string& message) { std::fprintf(stderr, "makeover: %s\n", message.c_str()); }
 
@@ -78,11 +90,13 @@ public:
 
     bool frame() override;
     double frameInterval() const override { return eng::Director::instance().animationInterval(); }
-    void touch(Verb phase, int id, eng::Vec2 pixel) override;
+    void touch(eng::TouchPhase phase, int id, eng::Vec2 pixel) override;
     void background() override;
     void foreground() override;
+    bool inBackground() const override { return backgrounded_; }
     bool screenshot(const std::string& file, std::string& error) override;
     bool dump(const std::string& file, std::string& error) override;
+    void warn(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
 
 private:
     bool prepare();                  // everything that can fail before SDL starts
@@ -90,6 +104,7 @@ private:
     void pollWindow();
     void pace();
     void teardown();
+    bool stopping() const { return quit_ || StopSignals::received() != 0; }
 
     Options options_;
     eng::Size frame_ = eng::GLView::kDefaultFrameSize;
@@ -198,6 +213,10 @@ void Host::teardown() {
 }
 
 int Host::run() {
+    // The game's own handlers, not the window library's: those only post a
+    // quit event, which a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const StopSignals stopSignals;
     if (!prepare()) return kExitUsage;
     if (options_.headless) {
         // No sound card: the mixer runs on the silent driver ("disk" is kept,
@@ -229,13 +248,14 @@ int Host::run() {
         }
     }
     teardown();
+    if (const int signal = StopSignals::received()) return kExitSignalBase + signal;
     if (status == kExitOk && events_.failed()) status = kExitUsage;
     return status;
 }
 
 bool Host::frame() {
     if (!options_.headless) pollWindow();
-    if (quit_) return false;
+    if (stopping()) return false;
     const std::uint64_t drawnBefore = renderer_->framesDrawn();
     eng::Director::instance().mainLoop();
     const bool drawn = renderer_->framesDrawn() != drawnBefore;
@@ -248,7 +268,7 @@ bool Host::frame() {
         if (drawn) display_->present();
         pace();
     }
-    return !quit_;
+    return !stopping();
 }
 
 void Host::pollWindow() {
@@ -276,13 +296,9 @@ void Host::pace() {
     }
 }
 
-void Host::touch(Verb phase, int id, eng::Vec2 pixel) {
-    switch (phase) {
-        case Verb::Down: view_->handleTouchBegin(id, pixel.x, pixel.y); break;
-        case Verb::Move: view_->handleTouchMove(id, pixel.x, pixel.y); break;
-        case Verb::Up: view_->handleTouchEnd(id, pixel.x, pixel.y); break;
-        default: break;
-    }
+void Host::touch(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
+    for (const ViewTouchEntry& entry : kViewTouchEntries)
+        if (entry.phase == phase) (view_->*entry.handle)(id, pixel.x, pixel.y);
 }
 
 void Host::background() {
@@ -339,6 +355,7 @@ int runDesktop(int argc, const char* const* argv) {
     Options options = std::get<Options>(parsed);
     if (options.help) {
         std::fputs(kUsage, stdout);
+        std::fputs(("\n" + scriptReference()).c_str(), stdout);
         return kExitOk;
     }
     Host host(std::move(options));

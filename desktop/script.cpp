@@ -1,12 +1,14 @@
 // Parses script lines into commands, with a clear message for a bad line.
 #include "script.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -31,20 +33,36 @@ struct VerbSpec {
     Verb verb;
     Shape shape;
     std::string_view usage;
+    std::string_view help;
+    bool fingerLine;        // may stand in a together block
 };
 
 constexpr VerbSpec kVerbs[] = {
-    {"tap", Verb::Tap, Shape::Point, "tap X Y"},
-    {"down", Verb::Down, Shape::PointWithId, "down X Y [ID]"},
-    {"move", Verb::Move, Shape::PointWithId, "move X Y [ID]"},
-    {"up", Verb::Up, Shape::PointWithId, "up X Y [ID]"},
-    {"drag", Verb::Drag, Shape::TwoPointsTime, "drag X1 Y1 X2 Y2 SECONDS"},
-    {"wait", Verb::Wait, Shape::Time, "wait SECONDS"},
-    {"background", Verb::Background, Shape::Bare, "background"},
-    {"foreground", Verb::Foreground, Shape::Bare, "foreground"},
-    {"screenshot", Verb::Screenshot, Shape::PngFile, "screenshot FILE.png"},
-    {"dump", Verb::Dump, Shape::AnyFile, "dump FILE.json"},
+    {"tap", Verb::Tap, Shape::Point, "tap X Y", "finger 0 down, a frame, up, a frame", false},
+    {"down", Verb::Down, Shape::PointWithId, "down X Y [ID]", "the finger goes down, then a frame", true},
+    {"move", Verb::Move, Shape::PointWithId, "move X Y [ID]", "the finger, which is down, moves; then a frame", true},
+    {"up", Verb::Up, Shape::PointWithId, "up X Y [ID]", "the finger, which is down, lifts; then a frame", true},
+    {"cancel", Verb::Cancel, Shape::PointWithId, "cancel X Y [ID]",
+     "the finger, which is down, is cancelled; then a frame", true},
+    {"drag", Verb::Drag, Shape::TwoPointsTime, "drag X1 Y1 X2 Y2 SECONDS",
+     "finger 0 down, a move each frame for SECONDS, up; a frame after each", false},
+    {"wait", Verb::Wait, Shape::Time, "wait SECONDS", "frames for SECONDS, rounded to whole frames", false},
+    {"together", Verb::Together, Shape::Bare, "together",
+     "the down, move, up and cancel lines up to end arrive in one frame, in line order", false},
+    {"end", Verb::End, Shape::Bare, "end", "closes together", false},
+    {"background", Verb::Background, Shape::Bare, "background",
+     "the app leaves the screen: fingers down are cancelled, later touches dropped", false},
+    {"foreground", Verb::Foreground, Shape::Bare, "foreground", "the app comes back", false},
+    {"screenshot", Verb::Screenshot, Shape::PngFile, "screenshot FILE.png", "the frame as last drawn, as a PNG", false},
+    {"dump", Verb::Dump, Shape::AnyFile, "dump FILE.json", "the scene's nodes and the program state, as JSON",
+     false},
 };
+
+const VerbSpec& specOf(Verb verb) {
+    for (const VerbSpec& spec : kVerbs)
+        if (spec.verb == verb) return spec;
+    return kVerbs[0];
+}
 
 struct LineError {
     std::string what;
@@ -118,7 +136,7 @@ Command parseLine(const std::string& line, int number, eng::Size frame) {
         if (candidate.name == name) spec = &candidate;
     if (!spec) throw LineError{"unknown command '" + name + "'"};
 
-    Command command{spec->verb, number, {}, {}, 0, 0, {}};
+    Command command{spec->verb, number, {}, {}, 0, 0, {}, {}};
     const std::vector<std::string> args = words(rest);
     switch (spec->shape) {
         case Shape::Point:
@@ -155,11 +173,53 @@ Command parseLine(const std::string& line, int number, eng::Size frame) {
     return command;
 }
 
+// Where a parsed line goes: into the list, or into the together block still
+// open, which joins the list at its end.
+void place(Command command, std::vector<Command>& commands, std::optional<Command>& openBlock) {
+    if (!openBlock) {
+        if (command.verb == Verb::End) throw LineError{"end without together"};
+        if (command.verb == Verb::Together)
+            openBlock = std::move(command);
+        else
+            commands.push_back(std::move(command));
+        return;
+    }
+    if (command.verb == Verb::Together)
+        throw LineError{"together blocks do not nest (the one at line " + std::to_string(openBlock->line) +
+                        " is still open)"};
+    if (command.verb == Verb::End) {
+        if (openBlock->touches.empty()) throw LineError{"end closes a together that holds no lines"};
+        commands.push_back(std::move(*openBlock));
+        openBlock.reset();
+        return;
+    }
+    if (!specOf(command.verb).fingerLine)
+        throw LineError{std::string(verbName(command.verb)) +
+                        " cannot stand in a together block, which takes only down, move, up and cancel"};
+    openBlock->touches.push_back(std::move(command));
+}
+
 }  // namespace
+
+std::string_view verbName(Verb verb) { return specOf(verb).name; }
+
+std::string scriptReference() {
+    std::size_t width = 0;
+    for (const VerbSpec& spec : kVerbs) width = std::max(width, spec.usage.size());
+    std::string out =
+        "script lines, one a line ('#' starts a comment); X Y are frame pixels from the top-left corner, y down;\n"
+        "ID is a finger from 0 to 255 (0 when left out):\n";
+    for (const VerbSpec& spec : kVerbs)
+        out += "  " + std::string(spec.usage) + std::string(width + 2 - spec.usage.size(), ' ') +
+               std::string(spec.help) + "\n";
+    return out;
+}
 
 std::variant<std::vector<Command>, std::string> parseScript(const std::string& text, const std::string& fileName,
                                                            eng::Size frameSize) {
+    const auto at = [&](int line, const std::string& what) { return fileName + ":" + std::to_string(line) + ": " + what; };
     std::vector<Command> commands;
+    std::optional<Command> openBlock;
     std::istringstream in(text);
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
@@ -167,11 +227,12 @@ std::variant<std::vector<Command>, std::string> parseScript(const std::string& t
         const std::string line = trim(raw);
         if (line.empty() || line[0] == '#') continue;
         try {
-            commands.push_back(parseLine(line, number, frameSize));
+            place(parseLine(line, number, frameSize), commands, openBlock);
         } catch (const LineError& error) {
-            return fileName + ":" + std::to_string(number) + ": " + error.what;
+            return at(number, error.what);
         }
     }
+    if (openBlock) return at(openBlock->line, "together is not closed by end");
     return commands;
 }
 

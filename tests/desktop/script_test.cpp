@@ -22,6 +22,18 @@ std::vector<Command> parsed(const std::string& text) {
     return std::get<std::vector<Command>>(result);
 }
 
+// A script, or one line of it, and the refusal it must get.
+struct Refusal {
+    const char* text;
+    const char* message;
+};
+
+void expectRefused(const std::string& script, const std::string& message) {
+    auto result = desktop::parseScript(script, "s.txt", kFrame);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << script;
+    EXPECT_EQ(std::get<std::string>(result), message);
+}
+
 TEST(ScriptTest, EveryVerbParsesWithItsArguments) {
     const auto commands = parsed(
         "# a comment\n"
@@ -35,8 +47,9 @@ TEST(ScriptTest, EveryVerbParsesWithItsArguments) {
         "background\n"
         "foreground\n"
         "screenshot out/home screen.PNG\n"
-        "dump state.json\n");
-    ASSERT_EQ(commands.size(), 10u);
+        "dump state.json\n"
+        "cancel 7 8 4\n");
+    ASSERT_EQ(commands.size(), 11u);
     EXPECT_EQ(commands[0].verb, Verb::Tap);
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_EQ(commands[0].from, eng::Vec2(10, 20));
@@ -51,14 +64,66 @@ TEST(ScriptTest, EveryVerbParsesWithItsArguments) {
     EXPECT_EQ(commands[7].verb, Verb::Foreground);
     EXPECT_EQ(commands[8].file, "out/home screen.PNG");
     EXPECT_EQ(commands[9].file, "state.json");
+    EXPECT_EQ(commands[10].verb, Verb::Cancel);
+    EXPECT_EQ(commands[10].from, eng::Vec2(7, 8));
+    EXPECT_EQ(commands[10].touchId, 4);
+}
+
+TEST(ScriptTest, ATogetherBlockHoldsItsFingerLinesInLineOrder) {
+    const auto commands = parsed(
+        "down 1 1\n"
+        "together\n"
+        "  down 10 20 1\n"
+        "  # a comment\n"
+        "  move 30 40 2\n"
+        "  up 5 5 1\n"
+        "  cancel 6 6\n"
+        "end\n"
+        "wait 1\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].verb, Verb::Down);
+    EXPECT_EQ(commands[2].verb, Verb::Wait);
+    const Command& block = commands[1];
+    EXPECT_EQ(block.verb, Verb::Together);
+    EXPECT_EQ(block.line, 2);
+    struct Expected {
+        Verb verb;
+        int line, touchId;
+        eng::Vec2 at;
+    };
+    const Expected expected[] = {
+        {Verb::Down, 3, 1, {10, 20}}, {Verb::Move, 5, 2, {30, 40}}, {Verb::Up, 6, 1, {5, 5}}, {Verb::Cancel, 7, 0, {6, 6}}};
+    ASSERT_EQ(block.touches.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(block.touches[i].verb, expected[i].verb) << i;
+        EXPECT_EQ(block.touches[i].line, expected[i].line) << i;
+        EXPECT_EQ(block.touches[i].touchId, expected[i].touchId) << i;
+        EXPECT_EQ(block.touches[i].from, expected[i].at) << i;
+    }
+}
+
+TEST(ScriptTest, AMisshapenTogetherBlockNamesTheLineAtFault) {
+    const Refusal cases[] = {
+        {"down 1 1\ntogether\nup 1 1\n", "s.txt:2: together is not closed by end"},
+        {"together\ndown 1 1\nwait 1\nend\n",
+         "s.txt:3: wait cannot stand in a together block, which takes only down, move, up and cancel"},
+        {"together\ndown 1 1\ndump state.json\nend\n",
+         "s.txt:3: dump cannot stand in a together block, which takes only down, move, up and cancel"},
+        {"together\ntap 1 1\nend\n",
+         "s.txt:2: tap cannot stand in a together block, which takes only down, move, up and cancel"},
+        {"together\ndown 1 1\n\ntogether\nup 1 1\nend\nend\n",
+         "s.txt:4: together blocks do not nest (the one at line 1 is still open)"},
+        {"down 1 1\nend\n", "s.txt:2: end without together"},
+        {"together\nend\n", "s.txt:2: end closes a together that holds no lines"},
+        {"together now\nup 1 1\nend\n", "s.txt:1: expected together"},
+        {"together\nup 1 1\nend 2\n", "s.txt:3: expected end"},
+        {"together\nup 2000 1\nend\n", "s.txt:2: point (2000, 1) lies outside the 1080x1920 frame"},
+    };
+    for (const Refusal& c : cases) expectRefused(c.text, c.message);
 }
 
 TEST(ScriptTest, ABadLineNamesTheFileTheLineAndTheFault) {
-    struct Case {
-        const char* line;
-        const char* message;
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"jump 1 2", "s.txt:2: unknown command 'jump'"},
         {"tap 1", "s.txt:2: expected tap X Y"},
         {"tap 1 2 3", "s.txt:2: expected tap X Y"},
@@ -67,6 +132,8 @@ TEST(ScriptTest, ABadLineNamesTheFileTheLineAndTheFault) {
         {"tap 1081 5", "s.txt:2: point (1081, 5) lies outside the 1080x1920 frame"},
         {"move -1 5", "s.txt:2: point (-1, 5) lies outside the 1080x1920 frame"},
         {"down 1 2 1.5", "s.txt:2: ID must be a whole number from 0 to 255, not 1.5"},
+        {"cancel 1 2 256", "s.txt:2: ID must be a whole number from 0 to 255, not 256"},
+        {"cancel 1", "s.txt:2: expected cancel X Y [ID]"},
         {"wait -1", "s.txt:2: SECONDS must lie between 0 and 3600, not -1"},
         {"wait", "s.txt:2: expected wait SECONDS"},
         {"drag 0 0 1 1", "s.txt:2: expected drag X1 Y1 X2 Y2 SECONDS"},
@@ -74,11 +141,7 @@ TEST(ScriptTest, ABadLineNamesTheFileTheLineAndTheFault) {
         {"screenshot shot.jpg", "s.txt:2: expected screenshot FILE.png"},
         {"dump", "s.txt:2: expected dump FILE.json"},
     };
-    for (const Case& c : cases) {
-        auto result = desktop::parseScript(std::string("wait 1\n") + c.line + "\ntap 1 1\n", "s.txt", kFrame);
-        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.line;
-        EXPECT_EQ(std::get<std::string>(result), c.message);
-    }
+    for (const Refusal& c : cases) expectRefused(std::string("wait 1\n") + c.text + "\ntap 1 1\n", c.message);
 }
 
 TEST(ScriptTest, AScriptThatCannotBeReadIsAnError) {

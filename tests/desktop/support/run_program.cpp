@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -19,11 +22,12 @@ namespace desktop::testing {
 
 namespace fs = std::filesystem;
 
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& environment) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::vector<std::string>& environment) {
     static std::atomic<int> runs{0};
-    const fs::path errorsFile =
-        fs::temp_directory_path() / ("makeover-run-" + std::to_string(getpid()) + "-" + std::to_string(runs++));
+    errorsFile_ = (fs::temp_directory_path() /
+                   ("makeover-run-" + std::to_string(getpid()) + "-" + std::to_string(runs++)))
+                      .string();
 
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -36,22 +40,58 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    RunResult result;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    } else {
-        result.errors = std::string("cannot start ") + program + ": " + std::strerror(errno);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+        startError_ = std::string("cannot start ") + program + ": " + std::strerror(errno);
+        pid_ = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.errors += readFile(errorsFile.string());
+}
+
+ChildProcess::~ChildProcess() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        wait();
+    }
+}
+
+void ChildProcess::sendSignal(int signal) const {
+    if (pid_ > 0) kill(pid_, signal);
+}
+
+RunResult ChildProcess::finish(bool reaped, int waitStatus) {
+    pid_ = -1;
+    RunResult result;
+    if (reaped && WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
+    result.errors = startError_ + readFile(errorsFile_);
     std::error_code ec;
-    fs::remove(errorsFile, ec);
+    fs::remove(errorsFile_, ec);
     return result;
+}
+
+std::optional<RunResult> ChildProcess::waitFor(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        const pid_t ended = pid_ > 0 ? waitpid(pid_, &status, WNOHANG) : -1;
+        if (ended > 0 || (ended < 0 && errno != EINTR)) return finish(ended > 0, status);
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+RunResult ChildProcess::wait() {
+    int status = 0;
+    pid_t ended = -1;
+    while (pid_ > 0 && (ended = waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+    }
+    return finish(ended > 0, status);
+}
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& environment) {
+    return ChildProcess(program, args, environment).wait();
 }
 
 RunResult runMakeover(const std::vector<std::string>& args) { return runProgram(MAKEOVER_RUNNER, args); }

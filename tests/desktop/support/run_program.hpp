@@ -2,6 +2,10 @@
 // tests that check the whole program: its exit status and its output files.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,28 @@ namespace desktop::testing {
 struct RunResult {
     int status = -1;        // the exit status; -1 when it did not exit normally
     std::string errors;     // what it wrote to standard error
+};
+
+// A program running beside the test, with its standard error in a file.
+class ChildProcess {
+public:
+    // Starts `program` with `args` and extra environment entries "NAME=value".
+    ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment = {});
+    ~ChildProcess();   // kills and reaps a program still running
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    void sendSignal(int signal) const;
+    // Its result once it has ended within `timeout`; none when it still runs.
+    std::optional<RunResult> waitFor(std::chrono::milliseconds timeout);
+    RunResult wait();
+
+private:
+    RunResult finish(bool reaped, int waitStatus);
+    pid_t pid_ = -1;
+    std::string errorsFile_;
+    std::string startError_;
 };
 
 // Runs `program` with `args`, extra environment entries "NAME=value" added,

@@ -1,0 +1,28 @@
+// SIGINT and SIGTERM as a request to stop: the handler only records the
+// signal, and the frame loop, which reads it, finishes its frame, tears the
+// game down and exits with 128 + the signal's number.
+#pragma once
+
+#include <csignal>
+
+namespace desktop {
+
+class StopSignals {
+public:
+    // Installs the handlers. Each goes back to the default after its first
+    // signal, so a second Ctrl-C ends a run that does not stop.
+    StopSignals();
+    // Puts back the handlers that were there before.
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // 0, or the number of the first stop signal that came.
+    static int received();
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
+};
+
+}  // namespace desktop
