@@ -305,6 +305,11 @@ void Host::background() {
     if (backgrounded_) return;
     backgrounded_ = true;
     input_->cancelAll(*view_);
+    // The game stops in the background, so cancels left queued would reach
+    // it only at the foreground, after its paused tool loops had resumed:
+    // let them land in one more frame while it still runs.
+    eng::Director& director = eng::Director::instance();
+    if (director.eventDispatcher().activeTouchCount() > 0) director.mainLoop();
     app_->onEnteredBackground();
 }
 

@@ -95,17 +95,17 @@ TEST_F(RunnerTouchTest, BackgroundCancelsHeldFingersAndTheGameGetsNoTouchesUntil
     const RunResult run = runScript(
         "wait 0.2\n"            // frames 0 to 11
         "down 150 150 1\n"      // 12
-        "background\n"          // no frames run until foreground
+        "background\n"          // 13 delivers finger 1's cancel; then no frames run until foreground
         "tap 300 300\n"
         "down 75 825 2\n"
         "up 75 825 2\n"
         "wait 1\n"
         "foreground\n"
-        "up 150 150 1\n"        // 13, nothing sent
-        "tap 75 825\n");        // 14 and 15
+        "up 150 150 1\n"        // 14, nothing sent
+        "tap 75 825\n");        // 15 and 16
     EXPECT_EQ(run.status, 0) << run.errors;
     // Neither the tap in the background nor finger 1, cancelled there, lifts on the home screen.
-    EXPECT_EQ(releases(), (std::vector<Release>{{15, releaseAt(75, 825)}}));
+    EXPECT_EQ(releases(), (std::vector<Release>{{16, releaseAt(75, 825)}}));
     const std::string inBackground = " skipped: the game is in the background and gets no touches\n";
     for (const std::string& warning :
          {"s.txt:4: warning: tap" + inBackground, "s.txt:5: warning: down" + inBackground,
