@@ -194,6 +194,18 @@ TEST_P(DressUpItemTest, TheSameThumbnailAgainAddsItsBurstAgain) {
     expectLayer(outfit(OutfitLayer::Flowers), "dressup_sox_02.png", true, "flowers");
 }
 
+TEST_P(DressUpItemTest, ACancelledFingerAppliesNothing) {
+    for (const CancelGesture& gesture : kCancelGestures) {
+        SCOPED_TRACE(gesture.what);
+        start();
+        pickCategory(kDress);
+        const Look before = look();
+        cancelOnThumbnail(gesture, kDress, 2);
+        expectCancelAppliedNothing(gesture, kDress, 2, 0);
+        EXPECT_EQ(look(), before);
+    }
+}
+
 TEST_P(DressUpItemTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
     struct Case {
         const char* what;

@@ -185,6 +185,19 @@ TEST_P(ItemApplicationTest, TheSameThumbnailAgainRepeatsTheWholeApplication) {
     EXPECT_EQ(overlay(2)->imageFile(), "makeup_eyes_01.png");
 }
 
+TEST_P(ItemApplicationTest, ACancelledFingerAppliesNothing) {
+    for (const testing::CancelGesture& gesture : testing::kCancelGestures) {
+        SCOPED_TRACE(gesture.what);
+        start();
+        pickCategory(8);   // lips
+        const Look before = look();
+        const std::size_t burstsBefore = bursts().size();
+        cancelOnThumbnail(gesture, 8, 2);
+        expectCancelAppliedNothing(gesture, 8, 2, burstsBefore);
+        EXPECT_EQ(look(), before);
+    }
+}
+
 TEST_P(ItemApplicationTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
     struct Case {
         const char* what;

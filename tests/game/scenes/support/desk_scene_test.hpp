@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <utility>
@@ -38,6 +39,19 @@ using ThumbnailFamily = std::pair<const char*, int>;
 
 // A thumbnail by category code and item number.
 using ThumbnailRef = std::pair<int, int>;
+
+// The ways a finger comes to rest on a desk thumbnail before the host
+// cancels it.
+struct CancelGesture {
+    const char* what;
+    bool startsOnIcon;        // pressed on the category's icon, then moved onto the thumbnail
+    bool otherFingerLifts;    // a second finger lifts away from the desk meanwhile
+};
+inline constexpr CancelGesture kCancelGestures[] = {
+    {"pressed on the thumbnail and cancelled there", false, false},
+    {"pressed on the icon, moved onto the thumbnail and cancelled", true, false},
+    {"cancelled on the thumbnail while another finger lifts off the desk", false, true},
+};
 
 // Appends the nine thumbnails of each family, in the order given, parked at
 // 1200 on the heights 700, 525 and 340 as the set-up makes them.
@@ -264,6 +278,41 @@ protected:
         expectLandedOn(thumbnail(code, item), lift, "the thumbnail, leaving");
         if (restingFinger) releaseAt(at(300, 500), 1);
         seconds(0.3);
+    }
+
+    // A gesture of kCancelGestures on a thumbnail of the category the desk
+    // shows. Sound and log are cleared just before the cancel; then 0.2 s.
+    void cancelOnThumbnail(const CancelGesture& gesture, int code, int item) {
+        const eng::Vec2 onThumbnail = centreOf(thumbnail(code, item));
+        if (gesture.startsOnIcon) {
+            pressAt(centreOf(icon(code)), 1);
+            seconds(0.25);
+            moveTo(onThumbnail, 1);
+        } else {
+            pressAt(onThumbnail, 1);
+        }
+        if (gesture.otherFingerLifts) pressAt(at(300, 500), 2);
+        audio().clear();
+        log().clear();
+        queueTouch(&eng::HeadlessDriver::touchCancel, onThumbnail, 1);
+        if (gesture.otherFingerLifts) queueTouch(&eng::HeadlessDriver::touchUp, at(300, 500), 2);
+        frames(1);
+        seconds(0.2);
+    }
+    // After such a gesture: the thumbnail does not pulse, no burst has come
+    // since `burstsBefore`, no sound plays and only the other finger's lift
+    // writes its "X==>" line.
+    void expectCancelAppliedNothing(const CancelGesture& gesture, int code, int item, std::size_t burstsBefore) {
+        EXPECT_FLOAT_EQ(thumbnail(code, item)->getScaleX(), sx()) << "no pulse";
+        EXPECT_EQ(bursts().size(), burstsBefore);
+        EXPECT_THAT(effectsPlayed(), ::testing::IsEmpty());
+        if (gesture.otherFingerLifts) {
+            char line[64];
+            std::snprintf(line, sizeof line, "X==>%f,Y==%f", static_cast<double>(at(300, 500).x), 500.0);
+            EXPECT_THAT(logLinesStartingWith("X==>"), ::testing::ElementsAre(line));
+        } else {
+            EXPECT_THAT(logLinesStartingWith("X==>"), ::testing::IsEmpty());
+        }
     }
 
     Scene* scene = nullptr;
