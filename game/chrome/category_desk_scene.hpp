@@ -1,6 +1,9 @@
 // A scene whose category bar fills its side desk (the make-up and dress-up
 // scenes): each category's icon, thumbnails and desk page, the current
 // category, and a category brought to the desk and paged by the desk arrows.
+// Several fingers may press at once, so what answers is decided by what the
+// player is shown (the bar page, the desk in or out), never by where a
+// sliding node happens to be.
 #pragma once
 
 #include <array>
@@ -18,6 +21,8 @@ class CategoryDeskScene : public ActivityScene, public SideDesk {
 public:
     // How a category's thumbnails stand on the desk.
     using DeskLayoutOf = const DeskLayout& (*)(Category category);
+    // The bar page that carries a category's icon.
+    using BarPageOf = int (*)(Category category);
 
     void touchMoved(eng::Touch* touch, eng::Event*) override { storeTouchPoint(touch); }
 
@@ -27,9 +32,12 @@ public:
     void SideDeskOut() { slideDeskOut(); }
     // Page p of a category onto the desk, and a category cleared off it.
     void showCategoryPage(Category category, int page) {
-        showDeskPage(itemThumbnail[at(category)], deskLayoutOf_(category), page);
+        if (showDeskPage(itemThumbnail[at(category)], deskLayoutOf_(category), page)) inDeskSlots_[at(category)] = true;
     }
-    void clearCategory(Category category) { clearDeskThumbnails(itemThumbnail[at(category)], deskLayoutOf_(category)); }
+    void clearCategory(Category category) {
+        clearDeskThumbnails(itemThumbnail[at(category)], deskLayoutOf_(category));
+        inDeskSlots_[at(category)] = false;
+    }
 
     // --- per-category members, indexed by category code − 1 ---------------------
     static constexpr std::size_t at(int code) { return static_cast<std::size_t>(code - 1); }
@@ -51,19 +59,30 @@ public:
 
 protected:
     CategoryDeskScene(const SettingsVariant& panel, const PageArrowsStyle& bar, const SideDeskStyle& desk,
-                      DeskLayoutOf deskLayoutOf)
-        : ActivityScene(panel), SideDesk(desk), categoryBarArrows(bar), deskLayoutOf_(deskLayoutOf) {}
+                      DeskLayoutOf deskLayoutOf, BarPageOf barPageOf)
+        : ActivityScene(panel),
+          SideDesk(desk),
+          categoryBarArrows(bar),
+          deskLayoutOf_(deskLayoutOf),
+          barPageOf_(barPageOf) {}
 
-    // A category's icon pressed: its pulse and tap, then it is the current
-    // category, the only one with a page, and the desk slides in with its page 1.
-    void bringCategoryToDesk(Category category) {
-        tapPulse(categoryIcon[at(category)]);
-        Tool_Sound();
-        currentCategory = static_cast<int>(category);
-        categoryPage.fill(0);
-        categoryPage[at(category)] = 1;
-        SideDeskIn();
-        showCategoryPage(category, 1);
+    // A press on a category's icon, which answers only while its bar page is
+    // the one shown: an icon sliding away, or one a turn earlier in the same
+    // frame has sent off, is out of play wherever it still stands.
+    void pressCategoryIcon(Category category) {
+        if (barPageOf_(category) == categoryBarPage && touchHit(categoryIcon[at(category)])) selectCategory(category);
+    }
+
+    // A press on a desk arrow, which is only there while the desk is in: an
+    // arrow still sliding out gives no sound, pulse, log or step.
+    bool deskArrowPressed(const eng::Sprite* arrow) const { return isDeskIn() && touchHit(arrow); }
+
+    // Thumbnails answer a lift while their category has a page and the desk
+    // is in; a category that has gone with the desk answers no more, even
+    // where its thumbnails still slide across the screen.
+    bool thumbnailsAnswerLift(Category category) const {
+        const int page = categoryPage[at(category)];
+        return isDeskIn() && page >= 1 && page <= kDeskPages;
     }
 
     // A desk arrow's step (+1 down, −1 up) of the current category's page.
@@ -76,7 +95,31 @@ protected:
     }
 
 private:
+    // A category picked: its icon's pulse and tap, then it is the current
+    // category, the only one with a page, and the desk slides in with its
+    // page 1. The other categories of its bar page are cleared, and so is any
+    // other category still standing in a desk slot, so that the desk never
+    // shows two categories at once; parked categories stay where they are.
+    void selectCategory(Category category) {
+        tapPulse(categoryIcon[at(category)]);
+        Tool_Sound();
+        currentCategory = static_cast<int>(category);
+        categoryPage.fill(0);
+        categoryPage[at(category)] = 1;
+        SideDeskIn();
+        showCategoryPage(category, 1);
+        const int barPage = barPageOf_(category);
+        for (int code = 1; code <= Count; ++code) {
+            const auto other = static_cast<Category>(code);
+            if (other != category && (barPageOf_(other) == barPage || inDeskSlots_[at(other)])) clearCategory(other);
+        }
+    }
+
     DeskLayoutOf deskLayoutOf_;
+    BarPageOf barPageOf_;
+    // Per category: its last page show put three thumbnails in the desk
+    // slots, and no clear has sent them off since.
+    std::array<bool, Count> inDeskSlots_{};
 };
 
 }  // namespace game

@@ -99,6 +99,7 @@ void SideDesk::slideDeskIn() {
     slideTo(screen, deskDownArrow, kDownArrowIn);
     deskUpArrow->setOpacity(kArrowAtEnd);
     deskDownArrow->setOpacity(kArrowLit);
+    deskIn_ = true;
 }
 
 void SideDesk::slideDeskOut() {
@@ -107,10 +108,11 @@ void SideDesk::slideDeskOut() {
     slideTo(screen, sideDesk, kDeskOut.desk);
     slideTo(screen, deskUpArrow, kDeskOut.upArrow);
     slideTo(screen, deskDownArrow, kDeskOut.downArrow);
+    deskIn_ = false;
 }
 
-void SideDesk::showDeskPage(const DeskThumbnails& thumbnails, const DeskLayout& layout, int page) {
-    if (page < 1 || page > kDeskPages) return;
+bool SideDesk::showDeskPage(const DeskThumbnails& thumbnails, const DeskLayout& layout, int page) {
+    if (page < 1 || page > kDeskPages) return false;
     for (int n : kShowOrder[page - 1]) {
         const int place = placeOf(n);
         DesignPoint target{kParkX, kParkHeights[place]};
@@ -122,6 +124,7 @@ void SideDesk::showDeskPage(const DeskThumbnails& thumbnails, const DeskLayout& 
             target.y = kLowNinthPark;
         slideTo(*deskScreen_, thumbnails[n - 1], target);
     }
+    return true;
 }
 
 void SideDesk::clearDeskThumbnails(const DeskThumbnails& thumbnails, const DeskLayout& layout) {

@@ -61,6 +61,9 @@ public:
     eng::Sprite* deskUpArrow = nullptr;
     eng::Sprite* deskDownArrow = nullptr;
 
+    // From a slide in until the next slide out, also while either slide runs.
+    bool isDeskIn() const { return deskIn_; }
+
 protected:
     explicit SideDesk(const SideDeskStyle& style) : deskStyle_(&style) {}
 
@@ -73,9 +76,11 @@ protected:
     // "Slide.mp3", the panel and arrows in, and the page-1 look of the arrows.
     void slideDeskIn();
     // "Slide.mp3" and the panel and arrows out; opacities and thumbnails stay.
+    // The desk is out at once, though its arrows take 0.2 s to leave the screen.
     void slideDeskOut();
     // Page `page` (1..3) of a category onto the desk slots, the others parked.
-    void showDeskPage(const DeskThumbnails& thumbnails, const DeskLayout& layout, int page);
+    // False, and nothing moves, for any other page.
+    bool showDeskPage(const DeskThumbnails& thumbnails, const DeskLayout& layout, int page);
     // All nine into the park column at the clear heights.
     void clearDeskThumbnails(const DeskThumbnails& thumbnails, const DeskLayout& layout);
 
@@ -88,6 +93,7 @@ protected:
 private:
     const SideDeskStyle* deskStyle_;
     Screen* deskScreen_ = nullptr;
+    bool deskIn_ = false;
 };
 
 }  // namespace game

@@ -26,14 +26,7 @@ void DressUpScene::turnBarPage(int oldPage, int newPage) {
 void DressUpScene::pressCategoryButtons() {
     // Every button is tested where it stands now, also one that a bar turn
     // earlier in this press has just placed.
-    for (DressCategory category : kButtonTestOrder)
-        if (touchHit(categoryIcon[at(category)])) selectCategory(category);
-}
-
-void DressUpScene::selectCategory(DressCategory category) {
-    bringCategoryToDesk(category);
-    for (DressCategory neighbour : kBarPages[barPageOf(category) - 1])
-        if (neighbour != category) clearCategory(neighbour);
+    for (DressCategory category : kButtonTestOrder) pressCategoryIcon(category);
 }
 
 }  // namespace game

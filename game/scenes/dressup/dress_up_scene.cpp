@@ -14,7 +14,7 @@ constexpr int kLastItem = 9;
 }  // namespace
 
 DressUpScene::DressUpScene()
-    : CategoryDeskScene(kDressUpPanel, kDressUpCategoryBarArrows, kDressUpSideDesk, &deskLayoutOf) {}
+    : CategoryDeskScene(kDressUpPanel, kDressUpCategoryBarArrows, kDressUpSideDesk, &deskLayoutOf, &barPageOf) {}
 
 DressUpScene* DressUpScene::create() { return makeLayer<DressUpScene>(); }
 

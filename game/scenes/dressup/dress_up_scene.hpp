@@ -98,7 +98,6 @@ private:
     void pressBarArrows();
     void turnBarPage(int oldPage, int newPage);
     void pressCategoryButtons();
-    void selectCategory(DressCategory category);
 
     // Side desk arrows.
     void pressDeskArrows();

@@ -4,12 +4,12 @@
 namespace game {
 
 void DressUpScene::pressDeskArrows() {
-    if (touchHit(deskDownArrow)) {
+    if (deskArrowPressed(deskDownArrow)) {
         Tool_Sound();
         tapPulse(deskDownArrow);
         stepCurrentCategory(+1);
     }
-    if (touchHit(deskUpArrow)) {
+    if (deskArrowPressed(deskUpArrow)) {
         Tool_Sound();
         tapPulse(deskUpArrow);
         stepCurrentCategory(-1);

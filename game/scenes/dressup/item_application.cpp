@@ -33,8 +33,7 @@ void DressUpScene::touchEnded(eng::Touch* touch, eng::Event*) {
     // Every thumbnail of a shown category answers, parked or mid-slide, and
     // one lift can put on several items: the last one put on stays.
     for (const ItemBurstRow& row : kItemTestOrder) {
-        const int page = categoryPage[at(row.category)];
-        if (page < 1 || page > kDeskPages) continue;
+        if (!thumbnailsAnswerLift(row.category)) continue;
         for (int item = 1; item <= kThumbnailsPerCategory; ++item) {
             if (!touchHit(itemThumbnail[at(row.category)][static_cast<std::size_t>(item - 1)])) continue;
             putOnItem(row.category, item);

@@ -94,19 +94,9 @@ void MakeUpScene::changeBarPage(int oldPage, int newPage) {
 }
 
 void MakeUpScene::pressCategoryIcons() {
-    // Flags are read as each test runs: a page change earlier in this press
-    // already decides which icons it can reach.
-    for (const MakeupCategoryRow& row : kMakeupCategories) {
-        if (row.barPage != 0 && barPageActive[static_cast<std::size_t>(row.barPage - 1)] != 1) continue;
-        if (touchHit(categoryIcon[at(row.category)])) selectCategory(row.category);
-    }
-}
-
-void MakeUpScene::selectCategory(MakeupCategory category) {
-    bringCategoryToDesk(category);
-    const int barPage = rowOf(category).barPage;
-    for (const MakeupCategoryRow& row : kMakeupCategories)
-        if (row.barPage == barPage && row.category != category) clearCategory(row.category);
+    // The bar page is read as each test runs: a page change earlier in this
+    // press already decides which icons it can reach.
+    for (const MakeupCategoryRow& row : kMakeupCategories) pressCategoryIcon(row.category);
 }
 
 }  // namespace game

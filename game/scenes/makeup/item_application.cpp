@@ -53,8 +53,7 @@ void MakeUpScene::touchEnded(eng::Touch* touch, eng::Event*) {
     // Every thumbnail of a shown category answers, parked or mid-slide, and
     // one lift can apply several items: the last one applied stays.
     for (const MakeupCategoryRow& row : kMakeupCategories) {
-        const int page = categoryPage[at(row.category)];
-        if (page < 1 || page > kDeskPages) continue;
+        if (!thumbnailsAnswerLift(row.category)) continue;
         for (int item = 1; item <= kThumbnailsPerCategory; ++item)
             if (touchHit(itemThumbnail[at(row.category)][static_cast<std::size_t>(item - 1)]))
                 applyItem(row.category, item);

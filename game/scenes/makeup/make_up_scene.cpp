@@ -67,7 +67,7 @@ constexpr int kCategoryIconZ = 10;
 }  // namespace
 
 MakeUpScene::MakeUpScene()
-    : CategoryDeskScene(kMakeUpPanel, kMakeUpCategoryBarArrows, kMakeUpSideDesk, &deskLayoutOf) {}
+    : CategoryDeskScene(kMakeUpPanel, kMakeUpCategoryBarArrows, kMakeUpSideDesk, &deskLayoutOf, &barPageOf) {}
 
 MakeUpScene* MakeUpScene::create() { return makeLayer<MakeUpScene>(); }
 

@@ -115,7 +115,6 @@ private:
     void changeBarPage(int oldPage, int newPage);
     void runBarPhase(const BarPhase& phase);
     void pressCategoryIcons();
-    void selectCategory(MakeupCategory category);
 
     // Side desk arrows.
     void pressDeskArrows();

@@ -126,6 +126,9 @@ constexpr const MakeupCategoryRow& rowOf(MakeupCategory category) { return rowOf
 // How a category's thumbnails stand on the side desk.
 constexpr const DeskLayout& deskLayoutOf(MakeupCategory category) { return rowOf(category).desk; }
 
+// The bar page (0..4) that carries a category's icon.
+constexpr int barPageOf(MakeupCategory category) { return rowOf(category).barPage; }
+
 // Where the set-up puts a category's icon: on screen for bar page 0, else right-parked.
 constexpr DesignPoint iconAtSetUp(const MakeupCategoryRow& row) {
     return row.barPage == 0 ? row.iconOnScreen : row.iconRightParked;

@@ -6,12 +6,12 @@
 namespace game {
 
 void MakeUpScene::pressDeskArrows() {
-    if (touchHit(deskDownArrow)) {
+    if (deskArrowPressed(deskDownArrow)) {
         tapPulse(deskDownArrow);
         Tool_Sound();
         stepCurrentCategory(+1);
     }
-    if (touchHit(deskUpArrow)) {
+    if (deskArrowPressed(deskUpArrow)) {
         Tool_Sound();
         tapPulse(deskUpArrow);
         if (isMakeupCategory(currentCategory) && rowOf(currentCategory).upArrowLogsItemStep)

@@ -166,6 +166,21 @@ TEST_P(DressUpCategoryBarTest, WithSoundOffEverythingButTheSoundHappens) {
     EXPECT_THAT(effectsPlayed(), IsEmpty());
 }
 
+TEST_P(DressUpCategoryBarTest, APickClearsAnyOtherCategoryStandingInTheSlots) {
+    start();
+    // The hair band's page 1 stands on the desk while the bar shows page 1,
+    // as no press can leave it any more.
+    scene->Show_Braclate1();
+    seconds(0.25);
+    tapAndSettle(icon(kDress));
+    EXPECT_THAT(thumbnailsOffThePark(), ::testing::ElementsAreArray(firstPageOf(kDress)));
+    expectCategoryParkedAtClearHeights(kHairBand);
+    expectCategoryParkedAtClearHeights(kTop);
+    const double parkHeights[] = {700, 525, 340};
+    for (int item = 1; item <= 9; ++item)
+        expectAt(thumbnail(kShoes, item), at(1200, parkHeights[(item - 1) % 3]), "shoes, parked, left where they are");
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, DressUpCategoryBarTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
 
 }  // namespace

@@ -194,6 +194,42 @@ TEST_P(DressUpItemTest, TheSameThumbnailAgainAddsItsBurstAgain) {
     expectLayer(outfit(OutfitLayer::Flowers), "dressup_sox_02.png", true, "flowers");
 }
 
+TEST_P(DressUpItemTest, ACancelledFingerAppliesNothing) {
+    for (const CancelGesture& gesture : kCancelGestures) {
+        SCOPED_TRACE(gesture.what);
+        start();
+        pickCategory(kDress);
+        const Look before = look();
+        cancelOnThumbnail(gesture, kDress, 2);
+        expectCancelAppliedNothing(gesture, kDress, 2, 0);
+        EXPECT_EQ(look(), before);
+    }
+}
+
+TEST_P(DressUpItemTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
+    struct Case {
+        const char* what;
+        int code;   // picked on its bar page, which the turn leaves
+        bool restingFinger;
+    };
+    const Case cases[] = {
+        {"next, the turning finger", kDress, false},
+        {"next, a finger resting on the thumbnail", kDress, true},
+        {"previous, a finger resting on the thumbnail", kVeil, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        pickCategory(c.code);
+        const Look before = look();
+        eng::Sprite* turn = scene->categoryBarPage == 1 ? scene->nextArrow : scene->prevArrow;
+        liftOnThumbnailLeavingWithTheTurn(turn, c.code, 2, {710, 525}, {1200, 585}, c.restingFinger);
+        EXPECT_EQ(look(), before);
+        EXPECT_THAT(bursts(), IsEmpty());
+        EXPECT_THAT(effectsPlayed(), IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, DressUpItemTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
 
 }  // namespace

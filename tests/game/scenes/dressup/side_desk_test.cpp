@@ -150,11 +150,54 @@ TEST_P(DressUpSideDeskTest, TheArrowsPageTheCurrentCategoryAndClampAtBothEnds) {
 
 TEST_P(DressUpSideDeskTest, WithNoCategoryTheArrowsOnlyPulseAndSound) {
     start();
+    // No press brings the desk in without a category: only a direct call does.
+    scene->SideDeskIn();
+    seconds(0.2);
     pressBothDeskArrowsHeld();
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100);
     EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
     expectOthersAsCreated(0);
+}
+
+TEST_P(DressUpSideDeskTest, TheArrowsDoNothingOnceTheDeskGoesOut) {
+    // A turn keeps the current category and its page, but the desk goes out,
+    // and its arrows answer no finger, not even in the turn's own frame or
+    // while they are still on screen on their way out.
+    struct Case {
+        const char* what;
+        int code;   // picked first, on its bar page
+        bool inTheTurnsFrame;
+        bool downFirst;
+    };
+    const Case cases[] = {
+        {"next, both arrows in its frame, down first", kDress, true, true},
+        {"next, both arrows in its frame, up first", kDress, true, false},
+        {"next, the arrows as they slide out, down first", kDress, false, true},
+        {"previous, the arrows as they slide out, up first", kShoes, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        pickCategory(c.code);
+        eng::Sprite* turn = scene->categoryBarPage == 1 ? scene->nextArrow : scene->prevArrow;
+        turnAndPressDeskArrows(turn, c.inTheTurnsFrame, c.downFirst);
+        expectTheTurnAlone();
+        EXPECT_EQ(scene->currentCategory, c.code);
+        EXPECT_EQ(page(c.code), 1);
+        EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100);
+        EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
+    }
+}
+
+TEST_P(DressUpSideDeskTest, BeforeAnyCategoryTheParkedArrowsDoNothing) {
+    start();
+    for (eng::Sprite* arrow : {scene->deskDownArrow, scene->deskUpArrow}) {
+        audio().clear();
+        tapAndSettle(arrow);
+        EXPECT_FLOAT_EQ(arrow->getScaleX(), sx()) << "no pulse";
+        EXPECT_THAT(effectsPlayed(), IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, DressUpSideDeskTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);

@@ -238,6 +238,70 @@ TEST_P(CategoryBarTest, WithSoundOffEverythingButTheSoundHappens) {
     EXPECT_THAT(effectsPlayed(), IsEmpty());
 }
 
+TEST_P(CategoryBarTest, AnIconAnswersOnlyWhileItsBarPageShows) {
+    // A bar arrow and an icon of the page it turns away from, pressed by two
+    // fingers in one frame, or the icon a frame later as it slides away.
+    struct Case {
+        const char* what;
+        int fromPage;
+        bool next;
+        int code;
+        DesignPoint leaving, parked;   // the icon's slide
+        bool inTheTurnsFrame;
+    };
+    const Case cases[] = {
+        {"next and the hair icon in one frame", 0, true, 1, {220, 80}, {-780, 80}, true},
+        {"next and the eye-lens icon in one frame", 0, true, 2, {500, 96}, {-500, 96}, true},
+        {"the hair icon a frame after next", 0, true, 1, {220, 80}, {-780, 80}, false},
+        {"previous and the eyeliner icon in one frame", 1, false, 3, {250, 115}, {1200, 115}, true},
+        {"the eye-shadow icon a frame after previous", 1, false, 4, {500, 110}, {1200, 110}, false},
+        {"the eyeliner icon a frame after next", 1, true, 3, {250, 115}, {-750, 115}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        for (int page = 0; page < c.fromPage; ++page) tapAndSettle(scene->nextArrow, 0.15);
+        audio().clear();
+        eng::Sprite* arrow = c.next ? scene->nextArrow : scene->prevArrow;
+        queueTouch(&eng::HeadlessDriver::touchDown, centreOf(arrow), 1);
+        if (!c.inTheTurnsFrame) frames(1);
+        // Icons slide in 0.1 s: one frame is a sixth of the way. The finger
+        // lands above the icon's middle, clear of the previous arrow's box.
+        const DesignPoint above{c.leaving.x, c.leaving.y + 50};
+        const eng::Vec2 onIcon = alongSlide(above, {c.parked.x, c.parked.y + 50}, c.inTheTurnsFrame ? 0 : 1 / 6.0);
+        queueTouch(&eng::HeadlessDriver::touchDown, onIcon, 2);
+        frames(1);
+        expectLandedOn(icon(c.code), onIcon, "the icon");
+        seconds(0.1);
+        EXPECT_FLOAT_EQ(icon(c.code)->getScaleX(), sx()) << "no pulse";
+        queueTouch(&eng::HeadlessDriver::touchUp, at(300, 500), 1);
+        queueTouch(&eng::HeadlessDriver::touchUp, at(300, 500), 2);
+        seconds(0.3);
+        EXPECT_EQ(scene->currentCategory, 0);
+        EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
+        expectTheTurnAlone();
+    }
+}
+
+TEST_P(CategoryBarTest, APickClearsAnyOtherCategoryStandingInTheSlots) {
+    start();
+    tapAndSettle(scene->nextArrow, 0.15);
+    // Hair's page 1 stands on the desk while the bar shows page 1, as no
+    // press can leave it any more.
+    scene->Show_Hair1();
+    seconds(0.25);
+    tapAndSettle(icon(3));   // eyeliner
+    EXPECT_THAT(thumbnailsOffThePark(), ElementsAreArray(firstPageOf(3)));
+    const double clearHeights[] = {720, 585, 450};   // hair is profile A
+    for (int item = 1; item <= 9; ++item)
+        expectAt(thumbnail(1, item), at(1200, clearHeights[(item - 1) % 3]), "hair cleared");
+    expectAt(thumbnail(4, 1), at(1200, 700), "eye shadow, the page's other category, cleared");
+    expectAt(thumbnail(4, 2), at(1200, 585), "eye shadow, the page's other category, cleared");
+    const double parkHeights[] = {700, 525, 340};
+    for (int item = 1; item <= 9; ++item)
+        expectAt(thumbnail(8, item), at(1200, parkHeights[(item - 1) % 3]), "lips, parked, left where they are");
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, CategoryBarTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
                          testing::deskSceneFrameName);
 

@@ -19,6 +19,27 @@ protected:
         while (page(code) < (item + 2) / 3) tapAndSettle(scene->deskDownArrow);
     }
     std::vector<std::string> touchEndLines() const { return logLinesStartingWith("X==>"); }
+
+    // What an application can change on the heroine and in the MakeupLook.
+    struct Look {
+        std::vector<int> globals;
+        std::vector<std::string> images;
+        std::vector<bool> shown;
+        bool towelShown;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const {
+        Look now{{BRIDGE_HAIR, BRIDGE_EYES, BRIDGE_EYELINER, BRIDGE_EYESHADOW, BRIDGE_EYELESH, BRIDGE_EYEBROW,
+                  BRIDGE_BLUZER, BRIDGE_LIPS, BRIDGE_EARINGS, BRIDGE_NECKLACE, BRIDGE_HAIRBAND},
+                 {},
+                 {},
+                 scene->towelSprite->isVisible()};
+        for (const eng::Sprite* overlay : scene->faceOverlay) {
+            now.images.push_back(overlay->imageFile());
+            now.shown.push_back(overlay->isVisible());
+        }
+        return now;
+    }
 };
 
 struct BurstSpot {
@@ -162,6 +183,44 @@ TEST_P(ItemApplicationTest, TheSameThumbnailAgainRepeatsTheWholeApplication) {
     EXPECT_THAT(effectsPlayed(), ElementsAre("MakeUp_Items.mp3"));
     EXPECT_EQ(BRIDGE_EYES, 1);
     EXPECT_EQ(overlay(2)->imageFile(), "makeup_eyes_01.png");
+}
+
+TEST_P(ItemApplicationTest, ACancelledFingerAppliesNothing) {
+    for (const testing::CancelGesture& gesture : testing::kCancelGestures) {
+        SCOPED_TRACE(gesture.what);
+        start();
+        pickCategory(8);   // lips
+        const Look before = look();
+        const std::size_t burstsBefore = bursts().size();
+        cancelOnThumbnail(gesture, 8, 2);
+        expectCancelAppliedNothing(gesture, 8, 2, burstsBefore);
+        EXPECT_EQ(look(), before);
+    }
+}
+
+TEST_P(ItemApplicationTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
+    struct Case {
+        const char* what;
+        bool next;
+        bool restingFinger;
+    };
+    const Case cases[] = {
+        {"next, a finger resting on the thumbnail", true, true},
+        {"previous, the turning finger", false, false},
+        {"previous, a finger resting on the thumbnail", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        pickCategory(3);   // eyeliner, bar page 1
+        const Look before = look();
+        const std::size_t burstsBefore = bursts().size();
+        liftOnThumbnailLeavingWithTheTurn(c.next ? scene->nextArrow : scene->prevArrow, 3, 2, {710, 525},
+                                          {1200, 585}, c.restingFinger);
+        EXPECT_EQ(look(), before);
+        EXPECT_EQ(bursts().size(), burstsBefore);
+        EXPECT_THAT(effectsPlayed(), IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, ItemApplicationTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),

@@ -163,6 +163,9 @@ TEST_P(SideDeskTest, TheUpArrowWritesNoLineForHair) {
 
 TEST_P(SideDeskTest, WithNoCategoryTheArrowsOnlyPulseAndSound) {
     start();
+    // No press brings the desk in without a category: only a direct call does.
+    scene->SideDeskIn();
+    seconds(0.25);
     pressBothDeskArrowsHeld();
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100);
@@ -178,6 +181,10 @@ TEST_P(SideDeskTest, ACurrentCategoryOffTheDeskClampsWithoutMovingAThumbnail) {
         tapAndSettle(scene->prevArrow);         // back to page 0: eyeliner stays current, its page 0
         ASSERT_EQ(scene->currentCategory, 3);
         ASSERT_EQ(page(3), 0);
+        // The desk went out with the turn, and its arrows with it; only a
+        // direct call brings it back without a category press.
+        scene->SideDeskIn();
+        seconds(0.25);
         pressDeskArrow(down ? scene->deskDownArrow : scene->deskUpArrow);
         EXPECT_EQ(page(3), down ? 3 : 1);
         EXPECT_EQ(scene->deskUpArrow->getOpacity(), down ? 255 : 100);
@@ -185,6 +192,51 @@ TEST_P(SideDeskTest, ACurrentCategoryOffTheDeskClampsWithoutMovingAThumbnail) {
         for (int item = 1; item <= 9; ++item)
             expectAt(thumbnail(3, item), at(1200, item % 3 == 1 ? 700 : item % 3 == 2 ? 585 : 450), "still cleared");
     }
+}
+
+TEST_P(SideDeskTest, TheArrowsDoNothingOnceTheDeskGoesOut) {
+    // Eyeliner is current on bar page 1. The previous arrow keeps it current
+    // with no page; the next arrow leaves no category current. Either way the
+    // desk goes out, and its arrows answer no finger, not even in the turn's
+    // own frame or while they are still on screen on their way out.
+    struct Case {
+        const char* what;
+        bool previous;
+        bool inTheTurnsFrame;
+        bool downFirst;
+    };
+    const Case cases[] = {
+        {"previous, both arrows in its frame, down first", true, true, true},
+        {"previous, both arrows in its frame, up first", true, true, false},
+        {"previous, the arrows as they slide out, down first", true, false, true},
+        {"previous, the arrows as they slide out, up first", true, false, false},
+        {"next, both arrows in its frame", false, true, true},
+        {"next, the arrows as they slide out", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        pickCategory(3);
+        tapAndSettle(scene->deskDownArrow, 0.45);   // eyeliner page 2, both desk arrows lit, its pulse over
+        turnAndPressDeskArrows(c.previous ? scene->prevArrow : scene->nextArrow, c.inTheTurnsFrame, c.downFirst);
+        expectTheTurnAlone();
+        EXPECT_THAT(itemStepLines(), IsEmpty());
+        EXPECT_EQ(scene->currentCategory, c.previous ? 3 : 0);
+        EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
+        EXPECT_EQ(scene->deskUpArrow->getOpacity(), 255);
+        EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
+    }
+}
+
+TEST_P(SideDeskTest, BeforeAnyCategoryTheParkedArrowsDoNothing) {
+    start();
+    for (eng::Sprite* arrow : {scene->deskDownArrow, scene->deskUpArrow}) {
+        pressDeskArrow(arrow);
+        EXPECT_FLOAT_EQ(arrow->getScaleX(), sx()) << "no pulse";
+        EXPECT_THAT(effectsPlayed(), IsEmpty());
+    }
+    EXPECT_EQ(scene->deskUpArrow->getOpacity(), 100);
+    EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SideDeskTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),

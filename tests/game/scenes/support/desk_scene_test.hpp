@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/headless.hpp"
 #include "engine/layer.hpp"
 #include "engine/menu.hpp"
 #include "engine/particles.hpp"
@@ -33,6 +36,22 @@ struct NodeRow {
 
 // A thumbnail family of the side desk: its file stem and its category code.
 using ThumbnailFamily = std::pair<const char*, int>;
+
+// A thumbnail by category code and item number.
+using ThumbnailRef = std::pair<int, int>;
+
+// The ways a finger comes to rest on a desk thumbnail before the host
+// cancels it.
+struct CancelGesture {
+    const char* what;
+    bool startsOnIcon;        // pressed on the category's icon, then moved onto the thumbnail
+    bool otherFingerLifts;    // a second finger lifts away from the desk meanwhile
+};
+inline constexpr CancelGesture kCancelGestures[] = {
+    {"pressed on the thumbnail and cancelled there", false, false},
+    {"pressed on the icon, moved onto the thumbnail and cancelled", true, false},
+    {"cancelled on the thumbnail while another finger lifts off the desk", false, true},
+};
 
 // Appends the nine thumbnails of each family, in the order given, parked at
 // 1200 on the heights 700, 525 and 340 as the set-up makes them.
@@ -161,6 +180,138 @@ protected:
             releaseAt({box.midX(), box.midY()});
             seconds(0.25);
             EXPECT_THAT(effectsPlayed(), ::testing::ElementsAre("Tap_Sound.mp3"));
+        }
+    }
+
+    // --- several fingers ---------------------------------------------------------------
+    static eng::Vec2 centreOf(const eng::Node* node) {
+        const eng::Rect box = node->getBoundingBox();
+        return {box.midX(), box.midY()};
+    }
+    // Where a node stands `fraction` of the way along a slide, on this frame,
+    // kept 8 units inside the screen's edges: a finger cannot land beyond them.
+    eng::Vec2 alongSlide(DesignPoint from, DesignPoint to, double fraction) const {
+        const eng::Vec2 point = at(from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction);
+        const float margin = at(8, 0).x;
+        return {std::clamp(point.x, margin, scene->visibleSize.width - margin), point.y};
+    }
+    // A desk arrow `framesIn` frames into its 0.2 s slide out (0: still in).
+    eng::Vec2 deskArrowLeaving(const eng::Sprite* arrow, int framesIn) const {
+        const bool down = arrow == scene->deskDownArrow;
+        return alongSlide({709.465027, down ? 243.0 : 800.0}, {1200, down ? 250.0 : 808.0}, framesIn / 12.0);
+    }
+    // Checked right after the frame that dispatched a touch at `point`.
+    void expectLandedOn(const eng::Node* node, eng::Vec2 point, const std::string& what) const {
+        EXPECT_TRUE(node->getBoundingBox().containsPoint(point)) << what << ": the finger lands on it";
+    }
+    // Queues a touch for the next frame: touches queued together arrive in one frame.
+    using TouchPhase = void (eng::HeadlessDriver::*)(float x, float y, int id);
+    void queueTouch(TouchPhase phase, eng::Vec2 layerPoint, int id) {
+        const eng::Vec2 view = viewPointOf(layerPoint);
+        (driver.get()->*phase)(view.x, view.y, id);
+    }
+
+    // The thumbnails standing anywhere but in the park column, in category
+    // and item order.
+    std::vector<ThumbnailRef> thumbnailsOffThePark() const {
+        std::vector<ThumbnailRef> off;
+        for (int code = 1; code <= static_cast<int>(scene->itemThumbnail.size()); ++code)
+            for (int item = 1; item <= 9; ++item)
+                if (std::abs(thumbnail(code, item)->getPositionX() - at(1200, 0).x) > 1e-3) off.emplace_back(code, item);
+        return off;
+    }
+    static std::vector<ThumbnailRef> firstPageOf(int code) { return {{code, 1}, {code, 2}, {code, 3}}; }
+
+    // A bar turn, and nothing the other fingers did with it: only its sounds
+    // played, the desk is out, and no thumbnail stands where it was.
+    void expectTheTurnAlone() {
+        EXPECT_THAT(effectsPlayed(), ::testing::ElementsAre("Tap_Sound.mp3", "Slide.mp3")) << "the turn's sounds alone";
+        EXPECT_THAT(thumbnailsOffThePark(), ::testing::IsEmpty()) << "no thumbnail left where the desk was";
+        expectDeskOut();
+    }
+
+    // The bar turned by `barArrow` (finger 1), then both desk arrows pressed
+    // by fingers of their own, the down arrow first or last: all in the
+    // turn's frame, or one a frame later each as they slide out. Sound and
+    // log are cleared first; the arrows are checked for a pulse 0.1 s after
+    // the last press; then every finger lifts and the scene settles.
+    void turnAndPressDeskArrows(eng::Sprite* barArrow, bool inTheTurnsFrame, bool downFirst) {
+        audio().clear();
+        log().clear();
+        eng::Sprite* const arrows[] = {downFirst ? scene->deskDownArrow : scene->deskUpArrow,
+                                       downFirst ? scene->deskUpArrow : scene->deskDownArrow};
+        eng::Vec2 points[2];
+        queueTouch(&eng::HeadlessDriver::touchDown, centreOf(barArrow), 1);
+        if (!inTheTurnsFrame) frames(1);
+        for (int i = 0; i < 2; ++i) {
+            points[i] = deskArrowLeaving(arrows[i], inTheTurnsFrame ? 0 : i + 1);
+            queueTouch(&eng::HeadlessDriver::touchDown, points[i], 2 + i);
+            if (inTheTurnsFrame) continue;
+            frames(1);
+            expectLandedOn(arrows[i], points[i], "desk arrow " + std::to_string(i + 1));
+        }
+        if (inTheTurnsFrame) {
+            frames(1);
+            for (int i = 0; i < 2; ++i) expectLandedOn(arrows[i], points[i], "desk arrow " + std::to_string(i + 1));
+        }
+        seconds(0.1);
+        EXPECT_FLOAT_EQ(scene->deskDownArrow->getScaleX(), sx()) << "no pulse";
+        EXPECT_FLOAT_EQ(scene->deskUpArrow->getScaleX(), sx()) << "no pulse";
+        for (int id = 1; id <= 3; ++id) queueTouch(&eng::HeadlessDriver::touchUp, at(300, 500), id);
+        frames(1);
+        seconds(0.3);
+    }
+
+    // The bar turned by `barArrow` (finger 1) while thumbnail `item` of
+    // `code` stands in the desk slot `slot`; a frame later, a lift lands on
+    // it on its way out to `cleared`: the turning finger's own lift, or that
+    // of a finger resting on the thumbnail from before the turn. The sound is
+    // cleared after the turn's press; the scene settles after the lift.
+    void liftOnThumbnailLeavingWithTheTurn(eng::Sprite* barArrow, int code, int item, DesignPoint slot,
+                                           DesignPoint cleared, bool restingFinger) {
+        const int lifting = restingFinger ? 2 : 1;
+        if (restingFinger) pressAt(centreOf(thumbnail(code, item)), lifting);
+        pressAt(centreOf(barArrow), 1);
+        audio().clear();
+        const eng::Vec2 lift = alongSlide(slot, cleared, 1 / 12.0);
+        releaseAt(lift, lifting);
+        expectLandedOn(thumbnail(code, item), lift, "the thumbnail, leaving");
+        if (restingFinger) releaseAt(at(300, 500), 1);
+        seconds(0.3);
+    }
+
+    // A gesture of kCancelGestures on a thumbnail of the category the desk
+    // shows. Sound and log are cleared just before the cancel; then 0.2 s.
+    void cancelOnThumbnail(const CancelGesture& gesture, int code, int item) {
+        const eng::Vec2 onThumbnail = centreOf(thumbnail(code, item));
+        if (gesture.startsOnIcon) {
+            pressAt(centreOf(icon(code)), 1);
+            seconds(0.25);
+            moveTo(onThumbnail, 1);
+        } else {
+            pressAt(onThumbnail, 1);
+        }
+        if (gesture.otherFingerLifts) pressAt(at(300, 500), 2);
+        audio().clear();
+        log().clear();
+        queueTouch(&eng::HeadlessDriver::touchCancel, onThumbnail, 1);
+        if (gesture.otherFingerLifts) queueTouch(&eng::HeadlessDriver::touchUp, at(300, 500), 2);
+        frames(1);
+        seconds(0.2);
+    }
+    // After such a gesture: the thumbnail does not pulse, no burst has come
+    // since `burstsBefore`, no sound plays and only the other finger's lift
+    // writes its "X==>" line.
+    void expectCancelAppliedNothing(const CancelGesture& gesture, int code, int item, std::size_t burstsBefore) {
+        EXPECT_FLOAT_EQ(thumbnail(code, item)->getScaleX(), sx()) << "no pulse";
+        EXPECT_EQ(bursts().size(), burstsBefore);
+        EXPECT_THAT(effectsPlayed(), ::testing::IsEmpty());
+        if (gesture.otherFingerLifts) {
+            char line[64];
+            std::snprintf(line, sizeof line, "X==>%f,Y==%f", static_cast<double>(at(300, 500).x), 500.0);
+            EXPECT_THAT(logLinesStartingWith("X==>"), ::testing::ElementsAre(line));
+        } else {
+            EXPECT_THAT(logLinesStartingWith("X==>"), ::testing::IsEmpty());
         }
     }
 
