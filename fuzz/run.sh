@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the "fuzz" preset and runs the particle-file fuzzer for N seconds
-# (default 60) on a copy of the seed corpus; a crash leaves its input in
+# (default 60), seeded with the particle files the tests use; a crash leaves its input in
 # build/fuzz/artifacts/ and fails the script.
 set -euo pipefail
 seconds="${1:-60}"
@@ -14,7 +14,7 @@ work="$root/build/fuzz/corpus-run"
 artifacts="$root/build/fuzz/artifacts"
 rm -rf "$work"
 mkdir -p "$work" "$artifacts"
-cp fuzz/corpus/particle_file/* "$work/"
+cp tests/fixtures/particles/*.plist "$work/"
 # -rss_limit_mb and -malloc_limit_mb make an unbounded allocation a failure;
 # -timeout does the same for an input that hangs.
 "$root/build/fuzz/fuzz/particle_file_fuzz" "$work" \

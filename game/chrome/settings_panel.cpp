@@ -4,32 +4,15 @@
 
 #include <vector>
 
+#include "app/home_scene.hpp"
 #include "app/program_state.hpp"
 #include "engine/actions.hpp"
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
 #include "engine/log.hpp"
 #include "engine/menu.hpp"
-#include "menus/hello_world.hpp"
-#include "scenes/dressup/dress_up_scene.hpp"
-#include "scenes/hairwash/hairwash_scene.hpp"
-#include "scenes/makeup/make_up_scene.hpp"
-#include "scenes/spa/spa_scene.hpp"
 
 namespace game {
-
-constexpr SettingsVariant kHairwashPanel{"HairwashScene", false, true, 100, PanelSound::TapSound2,
-                                         TagLogValue::LayerTag, true, false,
-                                         &HairwashScene::createScene, &SpaScene::createScene, nullptr};
-constexpr SettingsVariant kSpaPanel{"SpaScene", false, true, 1000, PanelSound::TapSound2,
-                                    TagLogValue::LayerTag, true, true,
-                                    &SpaScene::createScene, &MakeUpScene::createScene, nullptr};
-constexpr SettingsVariant kMakeUpPanel{"MakeUpScene", true, true, 1000, PanelSound::TapSound,
-                                       TagLogValue::ClosedFlag, false, true,
-                                       &MakeUpScene::createScene, &DressUpScene::createScene, &SpaScene::createScene};
-constexpr SettingsVariant kDressUpPanel{"DressUpScene", false, false, 1000, PanelSound::TapSound,
-                                        TagLogValue::ClosedFlag, false, true,
-                                        &DressUpScene::createScene, nullptr, nullptr};
 
 namespace {
 
@@ -173,7 +156,7 @@ void ActivityScene::showSoundSwitch(bool on) {
 
 void ActivityScene::HomeMethod(eng::MenuItem*) {
     TapSound2();
-    fadeToScene(&HelloWorld::createScene);
+    fadeToScene(&createHomeScene);
 }
 
 void ActivityScene::restartgame(eng::MenuItem*) {

@@ -33,12 +33,6 @@ struct SettingsVariant {
     SceneFactory backTarget;    // null without a back item
 };
 
-// The variant rows, by scene.
-extern const SettingsVariant kHairwashPanel;
-extern const SettingsVariant kSpaPanel;
-extern const SettingsVariant kMakeUpPanel;
-extern const SettingsVariant kDressUpPanel;
-
 class ActivityScene : public Screen {
 public:
     // Builds the panel (items, menu, closed state); the scene calls it after

@@ -12,6 +12,9 @@ namespace game {
 
 struct DressBurst;
 
+// The row of its settings panel, with the scenes it leads to.
+extern const SettingsVariant kDressUpPanel;
+
 class DressUpScene : public CategoryDeskScene<DressCategory, kDressCategoryCount> {
 public:
     DressUpScene();

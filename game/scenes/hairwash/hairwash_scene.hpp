@@ -12,6 +12,9 @@ class Sprite;
 
 namespace game {
 
+// The row of its settings panel, with the scenes it leads to.
+extern const SettingsVariant kHairwashPanel;
+
 class HairwashScene : public HeldToolScene {
 public:
     static constexpr int kStepCount = 8;

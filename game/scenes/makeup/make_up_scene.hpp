@@ -13,6 +13,9 @@ namespace game {
 struct MakeupBurst;
 struct BarPhase;
 
+// The row of its settings panel, with the scenes it leads to.
+extern const SettingsVariant kMakeUpPanel;
+
 class MakeUpScene : public CategoryDeskScene<MakeupCategory, kMakeupCategoryCount> {
 public:
     MakeUpScene();

@@ -16,6 +16,9 @@ namespace game {
 
 struct SpaEyeTreatment;
 
+// The row of its settings panel, with the scenes it leads to.
+extern const SettingsVariant kSpaPanel;
+
 class SpaScene : public HeldToolScene {
 public:
     SpaScene();

@@ -1,0 +1,10 @@
+// The settings panel of this activity: the last activity: no next and no back item.
+#include "scenes/dressup/dress_up_scene.hpp"
+
+namespace game {
+
+constexpr SettingsVariant kDressUpPanel{"DressUpScene", false, false, 1000, PanelSound::TapSound,
+                                        TagLogValue::ClosedFlag, false, true,
+                                        &DressUpScene::createScene, nullptr, nullptr};
+
+}  // namespace game
