@@ -43,12 +43,10 @@ public:
     static constexpr std::size_t at(int code) { return static_cast<std::size_t>(code - 1); }
     static constexpr std::size_t at(Category category) { return at(static_cast<int>(category)); }
 
-    // The bar's arrows and page counter live in its PageArrows; the
-    // references give them their names in this scene.
-    PageArrows categoryBarArrows;
-    eng::Sprite*& nextArrow = categoryBarArrows.nextArrow;
-    eng::Sprite*& prevArrow = categoryBarArrows.prevArrow;
-    int& categoryBarPage = categoryBarArrows.page;
+    // The bar's arrows and its page, which live in the bar's PageArrows.
+    eng::Sprite* nextArrow() const { return categoryBarArrows.nextArrow; }
+    eng::Sprite* prevArrow() const { return categoryBarArrows.prevArrow; }
+    int categoryBarPage() const { return categoryBarArrows.page; }
 
     std::array<eng::Sprite*, Count> categoryIcon{};
     std::array<DeskThumbnails, Count> itemThumbnail{};
@@ -58,6 +56,8 @@ public:
     std::array<int, Count> categoryPage{};
 
 protected:
+    PageArrows categoryBarArrows;
+
     CategoryDeskScene(const SettingsVariant& panel, const PageArrowsStyle& bar, const SideDeskStyle& desk,
                       DeskLayoutOf deskLayoutOf, BarPageOf barPageOf)
         : ActivityScene(panel),
@@ -70,7 +70,7 @@ protected:
     // the one shown: an icon sliding away, or one a turn earlier in the same
     // frame has sent off, is out of play wherever it still stands.
     void pressCategoryIcon(Category category) {
-        if (barPageOf_(category) == categoryBarPage && touchHit(categoryIcon[at(category)])) selectCategory(category);
+        if (barPageOf_(category) == categoryBarPage() && touchHit(categoryIcon[at(category)])) selectCategory(category);
     }
 
     // A press on a desk arrow, which is only there while the desk is in: an

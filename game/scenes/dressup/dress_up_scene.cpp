@@ -23,7 +23,7 @@ eng::Scene* DressUpScene::createScene() { return makeScene<DressUpScene>(); }
 bool DressUpScene::init() {
     if (!ActivityScene::init()) return false;
     AdmobHelper::getInstance()->openURL(kHostCommand);
-    categoryBarPage = 1;
+    categoryBarArrows.page = 1;
     currentCategory = 0;
     readDesignGrid();
 
@@ -60,10 +60,13 @@ void DressUpScene::addHeroine() {
 
 void DressUpScene::addCategoryBarAndDesk() {
     addSprite(kCategoryBarImage, design(kCategoryBarSpot.x, kCategoryBarSpot.y), kCategoryBarZ);
-    nextArrow = addSprite(kNextArrowNode.file, design(kNextArrowNode.spot.x, kNextArrowNode.spot.y), kBarControlZ);
-    nextArrow->setOpacity(kNextArrowNode.opacity);
-    prevArrow = addSprite(kPrevArrowNode.file, design(kPrevArrowNode.spot.x, kPrevArrowNode.spot.y), kBarControlZ);
-    prevArrow->setOpacity(kPrevArrowNode.opacity);
+    const auto addArrow = [this](const BarArrowNode& node) {
+        eng::Sprite* arrow = addSprite(node.file, design(node.spot.x, node.spot.y), kBarControlZ);
+        arrow->setOpacity(node.opacity);
+        return arrow;
+    };
+    categoryBarArrows.nextArrow = addArrow(kNextArrowNode);
+    categoryBarArrows.prevArrow = addArrow(kPrevArrowNode);
     // Page 1 shows; page 2 waits just past the left edge.
     for (int page = 1; page <= kBarPageCount; ++page) {
         const double x = page == 1 ? kButtonOnBarX : kButtonLeftOfScreenX;

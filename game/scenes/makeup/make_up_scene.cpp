@@ -90,7 +90,7 @@ bool MakeUpScene::init() {
 }
 
 void MakeUpScene::resetSceneState() {
-    categoryBarPage = 0;
+    categoryBarArrows.page = 0;
     currentCategory = 0;
     barPageActive.fill(0);
     for (const MakeupCategoryRow& row : kMakeupCategories) *row.look = 0;

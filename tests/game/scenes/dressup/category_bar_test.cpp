@@ -55,15 +55,15 @@ TEST_P(DressUpCategoryBarTest, TurnsNextPreviousNext) {
         SCOPED_TRACE(turn.line);
         audio().clear();
         log().clear();
-        eng::Sprite* arrow = turn.next ? scene->nextArrow : scene->prevArrow;
+        eng::Sprite* arrow = turn.next ? scene->nextArrow() : scene->prevArrow();
         tapNode(arrow);
         EXPECT_GT(arrow->getScaleX(), sx()) << "it pulses";
         seconds(0.25);
-        EXPECT_EQ(scene->categoryBarPage, turn.page);
+        EXPECT_EQ(scene->categoryBarPage(), turn.page);
         expectButtonsAt(kPageOne, turn.pageOneX, "page 1");
         expectButtonsAt(kPageTwo, turn.pageTwoX, "page 2");
-        EXPECT_EQ(scene->prevArrow->getOpacity(), turn.prevOpacity);
-        EXPECT_EQ(scene->nextArrow->getOpacity(), turn.nextOpacity);
+        EXPECT_EQ(scene->prevArrow()->getOpacity(), turn.prevOpacity);
+        EXPECT_EQ(scene->nextArrow()->getOpacity(), turn.nextOpacity);
         EXPECT_THAT(nextLines(), ElementsAre(turn.line));
         EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3", "Slide.mp3"));
         for (int code : *turn.cleared) expectCategoryParkedAtClearHeights(code);
@@ -82,19 +82,19 @@ TEST_P(DressUpCategoryBarTest, PressesBeyondTheEndsOnlyPulseLogAndClamp) {
     // Previous at the start; then, on page 2, next.
     for (const Beyond& press : {Beyond{false, 1, "Next : 0", 50, 255}, Beyond{true, 2, "Next : 3", 255, 100}}) {
         SCOPED_TRACE(press.line);
-        if (press.next) tapAndSettle(scene->nextArrow);
+        if (press.next) tapAndSettle(scene->nextArrow());
         audio().clear();
         log().clear();
-        eng::Sprite* arrow = press.next ? scene->nextArrow : scene->prevArrow;
+        eng::Sprite* arrow = press.next ? scene->nextArrow() : scene->prevArrow();
         const std::vector<int>& shown = press.next ? kPageTwo : kPageOne;
         tapNode(arrow);
         EXPECT_GT(arrow->getScaleX(), sx()) << "it pulses";
         seconds(0.25);
-        EXPECT_EQ(scene->categoryBarPage, press.page);
+        EXPECT_EQ(scene->categoryBarPage(), press.page);
         EXPECT_THAT(nextLines(), ElementsAre(press.line));
         EXPECT_THAT(effectsPlayed(), IsEmpty());
-        EXPECT_EQ(scene->prevArrow->getOpacity(), press.prevOpacity);
-        EXPECT_EQ(scene->nextArrow->getOpacity(), press.nextOpacity);
+        EXPECT_EQ(scene->prevArrow()->getOpacity(), press.prevOpacity);
+        EXPECT_EQ(scene->nextArrow()->getOpacity(), press.nextOpacity);
         expectButtonsAt(shown, 58, "still shown");
     }
 }
@@ -135,7 +135,7 @@ TEST_P(DressUpCategoryBarTest, TheCurrentButtonAgainBringsPageOneBack) {
 TEST_P(DressUpCategoryBarTest, ATurnKeepsTheCategoryButSendsItsThumbnailsAway) {
     start();
     pickCategory(kEarrings);
-    tapAndSettle(scene->prevArrow);
+    tapAndSettle(scene->prevArrow());
     EXPECT_EQ(scene->currentCategory, kEarrings);
     EXPECT_EQ(page(kEarrings), 1);
     expectCategoryParkedAtClearHeights(kEarrings);
@@ -157,10 +157,10 @@ TEST_P(DressUpCategoryBarTest, WithSoundOffEverythingButTheSoundHappens) {
     start();
     MUSIC = 0;
     audio().clear();
-    tapAndSettle(scene->nextArrow);
+    tapAndSettle(scene->nextArrow());
     tapAndSettle(icon(kShoes));
     tapAndSettle(scene->deskDownArrow);
-    EXPECT_EQ(scene->categoryBarPage, 2);
+    EXPECT_EQ(scene->categoryBarPage(), 2);
     EXPECT_EQ(page(kShoes), 2);
     expectAt(thumbnail(kShoes, 4), at(710, 680), "shoes 4 on the desk");
     EXPECT_THAT(effectsPlayed(), IsEmpty());

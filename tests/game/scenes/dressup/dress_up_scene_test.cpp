@@ -35,7 +35,7 @@ TEST_P(DressUpSetUpTest, AFailedBaseSetUpSendsNothingAndGivesNoScene) {
 
 TEST_P(DressUpSetUpTest, StartsIdleOnBarPageOne) {
     start();
-    EXPECT_EQ(scene->categoryBarPage, 1);
+    EXPECT_EQ(scene->categoryBarPage(), 1);
     EXPECT_EQ(scene->currentCategory, 0);
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     EXPECT_FLOAT_EQ(scene->scaleX, sx());
@@ -72,8 +72,8 @@ std::vector<NodeRow> expectedNodes(const DressUpScene& s) {
         {"dressup_bracelets_01.png", 377.011047, 891.376831, 8, false, 255, faceAt(FaceLayer::HairBand)},
         {"dressup_veli_01.png", 435.914307, 580.886841, 10, false, 255, outfitAt(OutfitLayer::Veil)},
         {"dressup_pnl.png", 67, 393, 49},
-        {"dressup_down.png", 51, 67.729721, 50, true, 255, s.nextArrow},
-        {"dressup_up.png", 51, 718, 50, true, 50, s.prevArrow},
+        {"dressup_down.png", 51, 67.729721, 50, true, 255, s.nextArrow()},
+        {"dressup_up.png", 51, 718, 50, true, 50, s.prevArrow()},
         {"dressup_hairstyles_btn.png", 58, 618, 50, true, 255, iconOf(Code::kHair)},
         {"dressup_dress_btn.png", 58, 500, 50, true, 255, iconOf(Code::kDress)},
         {"dressup_top.png", 58, 387, 50, true, 255, iconOf(Code::kTop)},
@@ -250,7 +250,7 @@ protected:
         return kPages[code - 1];
     }
     void applyMakeUp(int code, int item) {
-        while (makeUp()->categoryBarPage < makeUpBarPageOf(code)) tapAndSettle(makeUp()->nextArrow);
+        while (makeUp()->categoryBarPage() < makeUpBarPageOf(code)) tapAndSettle(makeUp()->nextArrow());
         tapAndSettle(makeUp()->categoryIcon[static_cast<std::size_t>(code - 1)]);
         for (int page = 1; page < (item + 2) / 3; ++page) tapAndSettle(makeUp()->deskDownArrow);
         tapAndSettle(makeUp()->itemThumbnail[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(item - 1)]);

@@ -22,8 +22,8 @@ protected:
     }
     // Turns the bar to the category's page if need be, then presses its button.
     void pickCategory(int code) {
-        if (barPageOf(code) != scene->categoryBarPage)
-            tapAndSettle(barPageOf(code) == 2 ? scene->nextArrow : scene->prevArrow);
+        if (barPageOf(code) != scene->categoryBarPage())
+            tapAndSettle(barPageOf(code) == 2 ? scene->nextArrow() : scene->prevArrow());
         tapAndSettle(icon(code));
     }
     // Picks the category, pages the desk to the item and taps its thumbnail.

@@ -175,7 +175,7 @@ TEST_P(DressUpItemTest, ALiftAppliesWhatStandsUnderItWhenItEnds) {
     }
     {
         SCOPED_TRACE("after a bar turn the dress keeps its page, but the desk is empty");
-        tapAndSettle(scene->nextArrow);
+        tapAndSettle(scene->nextArrow());
         ASSERT_EQ(page(kDress), 1);
         audio().clear();
         for (double slotY : {680.0, 525.0, 360.0}) tapAt(at(710, slotY));
@@ -222,7 +222,7 @@ TEST_P(DressUpItemTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
         start();
         pickCategory(c.code);
         const Look before = look();
-        eng::Sprite* turn = scene->categoryBarPage == 1 ? scene->nextArrow : scene->prevArrow;
+        eng::Sprite* turn = scene->categoryBarPage() == 1 ? scene->nextArrow() : scene->prevArrow();
         liftOnThumbnailLeavingWithTheTurn(turn, c.code, 2, {710, 525}, {1200, 585}, c.restingFinger);
         EXPECT_EQ(look(), before);
         EXPECT_THAT(bursts(), IsEmpty());

@@ -180,7 +180,7 @@ TEST_P(DressUpSideDeskTest, TheArrowsDoNothingOnceTheDeskGoesOut) {
         SCOPED_TRACE(c.what);
         start();
         pickCategory(c.code);
-        eng::Sprite* turn = scene->categoryBarPage == 1 ? scene->nextArrow : scene->prevArrow;
+        eng::Sprite* turn = scene->categoryBarPage() == 1 ? scene->nextArrow() : scene->prevArrow();
         turnAndPressDeskArrows(turn, c.inTheTurnsFrame, c.downFirst);
         expectTheTurnAlone();
         EXPECT_EQ(scene->currentCategory, c.code);

@@ -84,12 +84,12 @@ TEST_P(CategoryBarTest, PagesForwardAndBackAndClampsAtBothEnds) {
     int stepNumber = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE("step " + std::to_string(++stepNumber));
-        eng::Sprite* arrow = step.arrow == Arrow::Next ? scene->nextArrow : scene->prevArrow;
+        eng::Sprite* arrow = step.arrow == Arrow::Next ? scene->nextArrow() : scene->prevArrow();
         pressArrow(arrow);
-        EXPECT_EQ(scene->categoryBarPage, step.page);
+        EXPECT_EQ(scene->categoryBarPage(), step.page);
         EXPECT_THAT(scene->barPageActive, ElementsAreArray(step.flags));
-        EXPECT_EQ(scene->prevArrow->getOpacity(), step.prevOpacity);
-        EXPECT_EQ(scene->nextArrow->getOpacity(), step.nextOpacity);
+        EXPECT_EQ(scene->prevArrow()->getOpacity(), step.prevOpacity);
+        EXPECT_EQ(scene->nextArrow()->getOpacity(), step.nextOpacity);
         if (step.changesPage)
             EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3", "Slide.mp3"));
         else
@@ -107,12 +107,12 @@ TEST_P(CategoryBarTest, PagesForwardAndBackAndClampsAtBothEnds) {
 
 TEST_P(CategoryBarTest, PreviousAtTheStartLogsMinusOneAndKeepsItsDimmerLook) {
     start();
-    pressArrow(scene->prevArrow);
-    EXPECT_EQ(scene->categoryBarPage, 0);
+    pressArrow(scene->prevArrow());
+    EXPECT_EQ(scene->categoryBarPage(), 0);
     EXPECT_THAT(nextLines(), ElementsAre("Next : -1"));
     EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3"));
-    EXPECT_EQ(scene->prevArrow->getOpacity(), 50);
-    EXPECT_EQ(scene->nextArrow->getOpacity(), 255);
+    EXPECT_EQ(scene->prevArrow()->getOpacity(), 50);
+    EXPECT_EQ(scene->nextArrow()->getOpacity(), 255);
     expectIconsFor(0);
 }
 
@@ -134,7 +134,7 @@ TEST_P(CategoryBarTest, APressPastEitherEndLeavesTheDeskAndItsCategoryWorking) {
         pickCategory(end.code);
         audio().clear();
         log().clear();
-        tapAndSettle(end.next ? scene->nextArrow : scene->prevArrow);
+        tapAndSettle(end.next ? scene->nextArrow() : scene->prevArrow());
         EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3")) << "no slide: the desk stays";
         if (end.logLine)
             EXPECT_THAT(nextLines(), ElementsAre(end.logLine));
@@ -158,7 +158,7 @@ TEST_P(CategoryBarTest, NextClearsTheCategoryButPreviousKeepsIt) {
     pickCategory(3);   // eyeliner, bar page 1
     ASSERT_EQ(scene->currentCategory, 3);
     ASSERT_EQ(page(3), 1);
-    tapAndSettle(scene->nextArrow);
+    tapAndSettle(scene->nextArrow());
     EXPECT_EQ(scene->currentCategory, 0);
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     expectAt(scene->sideDesk, at(1200, 522), "desk out");
@@ -168,7 +168,7 @@ TEST_P(CategoryBarTest, NextClearsTheCategoryButPreviousKeepsIt) {
 
     tapAndSettle(icon(5));   // eyelash, bar page 2
     ASSERT_EQ(scene->currentCategory, 5);
-    tapAndSettle(scene->prevArrow);
+    tapAndSettle(scene->prevArrow());
     EXPECT_EQ(scene->currentCategory, 5) << "going back keeps the category";
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     expectAt(scene->sideDesk, at(1200, 522), "desk out");
@@ -221,9 +221,9 @@ TEST_P(CategoryBarTest, APressThatClosesThePanelStillPagesTheBar) {
     tapAndSettle(scene->settingsItem, 0.6);
     ASSERT_FALSE(scene->settingsClosed);
     audio().clear();
-    tapAndSettle(scene->nextArrow);
+    tapAndSettle(scene->nextArrow());
     EXPECT_TRUE(scene->settingsClosed);
-    EXPECT_EQ(scene->categoryBarPage, 1);
+    EXPECT_EQ(scene->categoryBarPage(), 1);
     EXPECT_THAT(effectsPlayed(), ElementsAre("Tap_Sound.mp3", "Slide.mp3")) << "the close itself is silent";
 }
 
@@ -232,7 +232,7 @@ TEST_P(CategoryBarTest, WithSoundOffEverythingButTheSoundHappens) {
     start();
     audio().clear();
     pickCategory(8);
-    EXPECT_EQ(scene->categoryBarPage, 3);
+    EXPECT_EQ(scene->categoryBarPage(), 3);
     EXPECT_EQ(scene->currentCategory, 8);
     expectAt(thumbnail(8, 1), at(710, 700), "lips page 1");
     EXPECT_THAT(effectsPlayed(), IsEmpty());
@@ -260,9 +260,9 @@ TEST_P(CategoryBarTest, AnIconAnswersOnlyWhileItsBarPageShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start();
-        for (int page = 0; page < c.fromPage; ++page) tapAndSettle(scene->nextArrow, 0.15);
+        for (int page = 0; page < c.fromPage; ++page) tapAndSettle(scene->nextArrow(), 0.15);
         audio().clear();
-        eng::Sprite* arrow = c.next ? scene->nextArrow : scene->prevArrow;
+        eng::Sprite* arrow = c.next ? scene->nextArrow() : scene->prevArrow();
         queueTouch(&eng::HeadlessDriver::touchDown, centreOf(arrow), 1);
         if (!c.inTheTurnsFrame) frames(1);
         // Icons slide in 0.1 s: one frame is a sixth of the way. The finger
@@ -285,7 +285,7 @@ TEST_P(CategoryBarTest, AnIconAnswersOnlyWhileItsBarPageShows) {
 
 TEST_P(CategoryBarTest, APickClearsAnyOtherCategoryStandingInTheSlots) {
     start();
-    tapAndSettle(scene->nextArrow, 0.15);
+    tapAndSettle(scene->nextArrow(), 0.15);
     // Hair's page 1 stands on the desk while the bar shows page 1, as no
     // press can leave it any more.
     scene->Show_Hair1();

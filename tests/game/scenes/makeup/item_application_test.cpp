@@ -134,7 +134,7 @@ TEST_P(ItemApplicationTest, ThumbnailsStillOnScreenAnswerNoLongerOnceTheirCatego
     // The press turns the bar, which zeroes every category's page and starts
     // hair's thumbnails on their way out; the lift comes one frame later on
     // hair thumbnail 2, a twelfth of the way from (710, 525) to (1200, 585).
-    const eng::Rect arrowBox = scene->nextArrow->getBoundingBox();
+    const eng::Rect arrowBox = scene->nextArrow()->getBoundingBox();
     pressAt({arrowBox.midX(), arrowBox.midY()});
     audio().clear();
     const eng::Vec2 lift = at(710 + 490.0 / 12, 525 + 60.0 / 12);
@@ -161,7 +161,7 @@ TEST_P(ItemApplicationTest, ParkedThumbnailsOfTheShownCategoryAnswerAndTheLaterI
 
 TEST_P(ItemApplicationTest, TheLiftDecidesWhereverThePressBegan) {
     start();
-    for (int i = 0; i < 3; ++i) tapAndSettle(scene->nextArrow, 0.15);
+    for (int i = 0; i < 3; ++i) tapAndSettle(scene->nextArrow(), 0.15);
     const eng::Rect iconBox = icon(8)->getBoundingBox();
     pressAt({iconBox.midX(), iconBox.midY()});   // lips icon: the desk comes in while the finger rests
     seconds(0.25);
@@ -215,7 +215,7 @@ TEST_P(ItemApplicationTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
         pickCategory(3);   // eyeliner, bar page 1
         const Look before = look();
         const std::size_t burstsBefore = bursts().size();
-        liftOnThumbnailLeavingWithTheTurn(c.next ? scene->nextArrow : scene->prevArrow, 3, 2, {710, 525},
+        liftOnThumbnailLeavingWithTheTurn(c.next ? scene->nextArrow() : scene->prevArrow(), 3, 2, {710, 525},
                                           {1200, 585}, c.restingFinger);
         EXPECT_EQ(look(), before);
         EXPECT_EQ(bursts().size(), burstsBefore);

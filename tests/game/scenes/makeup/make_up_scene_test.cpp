@@ -64,7 +64,7 @@ TEST_P(MakeUpSetUpTest, ClearsTheWholeMakeupLookAndStartsIdle) {
     scene = runningLayerAs<MakeUpScene>();
     for (int* global : kLook) EXPECT_EQ(*global, 0);
     EXPECT_EQ(scene->currentCategory, 0);
-    EXPECT_EQ(scene->categoryBarPage, 0);
+    EXPECT_EQ(scene->categoryBarPage(), 0);
     EXPECT_THAT(scene->barPageActive, ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(scene->categoryPage, ::testing::Each(0));
     EXPECT_FLOAT_EQ(scene->scaleX, sx());
@@ -107,8 +107,8 @@ std::vector<NodeRow> expectedNodes(const MakeUpScene& s) {
     };
     testing::appendThumbnailRows(rows, s, families);
     const std::vector<NodeRow> last = {
-        {"next_btn.png", 714, 75, 1000, true, 255, s.nextArrow},
-        {"prev_btn.png", 55, 75, 1000, true, 50, s.prevArrow},
+        {"next_btn.png", 714, 75, 1000, true, 255, s.nextArrow()},
+        {"prev_btn.png", 55, 75, 1000, true, 50, s.prevArrow()},
         {"hair_desk.png", 220, 80, 10, true, 255, icon(1)},
         {"eye_desk.png", 500, 96, 10, true, 255, icon(2)},
         {"eyeliner_desk.png", 1200, 115, 10, true, 255, icon(3)},

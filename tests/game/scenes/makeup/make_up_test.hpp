@@ -18,7 +18,7 @@ protected:
     }
     // Turns the bar forward to a page with the next arrow, then picks the category.
     void pickCategory(int code) {
-        for (int i = 0; i < barPageOf(code); ++i) tapAndSettle(scene->nextArrow, 0.15);
+        for (int i = 0; i < barPageOf(code); ++i) tapAndSettle(scene->nextArrow(), 0.15);
         tapAndSettle(icon(code));
     }
 };

@@ -178,7 +178,7 @@ TEST_P(SideDeskTest, ACurrentCategoryOffTheDeskClampsWithoutMovingAThumbnail) {
         SCOPED_TRACE(down ? "down" : "up");
         start();
         pickCategory(3);                        // eyeliner on bar page 1
-        tapAndSettle(scene->prevArrow);         // back to page 0: eyeliner stays current, its page 0
+        tapAndSettle(scene->prevArrow());         // back to page 0: eyeliner stays current, its page 0
         ASSERT_EQ(scene->currentCategory, 3);
         ASSERT_EQ(page(3), 0);
         // The desk went out with the turn, and its arrows with it; only a
@@ -218,7 +218,7 @@ TEST_P(SideDeskTest, TheArrowsDoNothingOnceTheDeskGoesOut) {
         start();
         pickCategory(3);
         tapAndSettle(scene->deskDownArrow, 0.45);   // eyeliner page 2, both desk arrows lit, its pulse over
-        turnAndPressDeskArrows(c.previous ? scene->prevArrow : scene->nextArrow, c.inTheTurnsFrame, c.downFirst);
+        turnAndPressDeskArrows(c.previous ? scene->prevArrow() : scene->nextArrow(), c.inTheTurnsFrame, c.downFirst);
         expectTheTurnAlone();
         EXPECT_THAT(itemStepLines(), IsEmpty());
         EXPECT_EQ(scene->currentCategory, c.previous ? 3 : 0);
