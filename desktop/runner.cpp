@@ -92,7 +92,7 @@ private:
     void teardown();
 
     Options options_;
-    eng::Size frame_ = eng::GLView::kDefaultFrameSize;
+    eng::Size frame_{768, 1024};   // unless --size says otherwise
     std::vector<Command> script_;
     EventLog events_;
     LogTee logTee_{events_};
