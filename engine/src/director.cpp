@@ -1,7 +1,6 @@
 // The director: the frame loop, scene changes and the engine-wide services.
 #include "engine/director.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/render.hpp"

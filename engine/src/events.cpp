@@ -15,6 +15,7 @@ namespace eng {
 // listener's handlers may hold the last reference to something whose
 // destructor comes back here.
 struct EventDispatcher::Listeners : detail::WalkSafeList<detail::Retained<TouchListener>> {};
+
 namespace {
 
 // Nodes of the subtree in draw order: negative-z children, the node's own
