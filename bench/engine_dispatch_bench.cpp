@@ -12,7 +12,7 @@ namespace {
 constexpr int kListeners = 200;
 
 void BM_DispatchOneTouchThrough200Listeners(benchmark::State& state) {
-    eng::HeadlessDriver driver{{1080, 1920}};
+    eng::HeadlessDriver driver{{.frame = {1080, 1920}, .designSize = {768, 1024}}};
     eng::Scene* scene = eng::Scene::create();
     eng::Layer* layer = eng::Layer::create();
     scene->addChild(layer);

@@ -107,7 +107,7 @@ private:
     bool stopping() const { return quit_ || StopSignals::received() != 0; }
 
     Options options_;
-    eng::Size frame_ = eng::GLView::kDefaultFrameSize;
+    eng::Size frame_{768, 1024};   // unless --size says otherwise
     std::vector<Command> script_;
     EventLog events_;
     LogTee logTee_{events_};

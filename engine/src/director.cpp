@@ -1,13 +1,22 @@
 // The director: the frame loop, scene changes and the engine-wide services.
 #include "engine/director.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/render.hpp"
 #include "engine/view.hpp"
+#include "walk_safe_list.hpp"
 
 namespace eng {
+
+struct Director::FrameUpdates {
+    struct Entry {
+        Node* node;
+        std::function<void(float)> update;
+    };
+    detail::WalkSafeList<Entry> entries;
+};
+
 namespace {
 
 constexpr double kDefaultInterval = 1.0 / 60.0;
@@ -27,6 +36,10 @@ void dispose(Scene* scene) {
 
 }  // namespace
 
+Director::Director() : frameUpdates_(std::make_unique<FrameUpdates>()) {}
+
+Director::~Director() = default;
+
 Director& Director::instance() {
     static Director director;
     return director;
@@ -41,7 +54,7 @@ void Director::teardown() {
     // Twice: draining the pool frees nodes that were never added, and their
     // destructors reach back into the services.
     for (int pass = 0; pass < 2; ++pass) {
-        frameUpdates_.clear();
+        frameUpdates_->entries.clear();
         actions_.clear();
         scheduler_.clear();
         dispatcher_.clear();
@@ -193,28 +206,21 @@ void Director::draw() {
 void Director::addFrameUpdate(Node* node, std::function<void(float)> update) {
     if (!node || !update) return;
     removeFrameUpdate(node);
-    frameUpdates_.push_back({node, std::move(update)});
+    frameUpdates_->entries.add(node, std::move(update));
 }
 
 void Director::removeFrameUpdate(const Node* node) {
-    for (FrameUpdate& entry : frameUpdates_) {
-        if (entry.node == node) entry.node = nullptr;
-    }
-    if (!updatingFrames_) std::erase_if(frameUpdates_, [](const FrameUpdate& entry) { return !entry.node; });
+    // One update per node, so the first found is the only one.
+    frameUpdates_->entries.removeIf([node](const FrameUpdates::Entry& entry) { return entry.node == node; }, 1);
 }
 
 void Director::runFrameUpdates(float dt) {
-    updatingFrames_ = true;
     // Updates added during the pass wait for the next frame. Each is called
     // through a copy: the list may grow (and move) while it runs.
-    const std::size_t count = frameUpdates_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!frameUpdates_[i].node) continue;
-        const std::function<void(float)> update = frameUpdates_[i].update;
+    frameUpdates_->entries.forEach([dt](auto entry) {
+        const std::function<void(float)> update = entry->update;
         update(dt);
-    }
-    updatingFrames_ = false;
-    std::erase_if(frameUpdates_, [](const FrameUpdate& entry) { return !entry.node; });
+    });
 }
 
 }  // namespace eng

@@ -5,8 +5,17 @@
 
 #include "engine/director.hpp"
 #include "engine/node.hpp"
+#include "retained.hpp"
+#include "walk_safe_list.hpp"
 
 namespace eng {
+
+// A dispatch holds the list open, so the listeners removed by its handlers
+// are released only once it is over, with the list consistent again: a
+// listener's handlers may hold the last reference to something whose
+// destructor comes back here.
+struct EventDispatcher::Listeners : detail::WalkSafeList<detail::Retained<TouchListener>> {};
+
 namespace {
 
 // Nodes of the subtree in draw order: negative-z children, the node's own
@@ -32,71 +41,52 @@ Vec2 Touch::getLocation() const { return Director::instance().convertToGL(locati
 
 TouchListener* TouchListener::create() { return makeAutoreleased<TouchListener>(); }
 
-EventDispatcher::~EventDispatcher() {
-    for (TouchListener* listener : listeners_) listener->release();
-}
+EventDispatcher::EventDispatcher() : listeners_(std::make_unique<Listeners>()) {}
+
+EventDispatcher::~EventDispatcher() = default;
 
 void EventDispatcher::addListenerWithSceneGraphPriority(TouchListener* listener, Node* node) {
     if (!listener || !node || listener->node_) return;
-    listener->retain();
     listener->node_ = node;
     listener->paused_ = std::find(pausedNodes_.begin(), pausedNodes_.end(), node) != pausedNodes_.end();
-    listeners_.push_back(listener);
+    listeners_->add(detail::Retained<TouchListener>(listener));
 }
 
 void EventDispatcher::removeListenersForNode(const Node* node) {
-    bool any = false;
-    for (TouchListener* listener : listeners_) {
-        if (listener->node_ != node) continue;
+    listeners_->removeIf([this, node](const detail::Retained<TouchListener>& listener) {
+        if (listener->node_ != node) return false;
         listener->node_ = nullptr;
-        for (ActiveTouch& touch : touches_) std::erase(touch.claimers, listener);
-        any = true;
-    }
-    std::erase(pausedNodes_, node);
-    if (!any) return;
-    hasRemoved_ = true;
-    if (dispatching_ == 0) releaseRemoved();
-}
-
-void EventDispatcher::releaseRemoved() {
-    if (!hasRemoved_) return;
-    hasRemoved_ = false;
-    std::vector<TouchListener*> removed;
-    std::erase_if(listeners_, [&removed](TouchListener* listener) {
-        if (listener->node_) return false;
-        removed.push_back(listener);
+        for (ActiveTouch& touch : touches_) std::erase(touch.claimers, listener.get());
         return true;
     });
-    // Released once the list is consistent: a listener's handlers may hold
-    // the last reference to something whose destructor comes back here.
-    for (TouchListener* listener : removed) listener->release();
+    std::erase(pausedNodes_, node);
+}
+
+void EventDispatcher::setPausedForNode(const Node* node, bool paused) {
+    listeners_->forEachPresent([node, paused](const detail::Retained<TouchListener>& listener) {
+        if (listener->node_ == node) listener->paused_ = paused;
+    });
 }
 
 void EventDispatcher::pauseListenersForNode(const Node* node) {
     if (std::find(pausedNodes_.begin(), pausedNodes_.end(), node) == pausedNodes_.end()) pausedNodes_.push_back(node);
-    for (TouchListener* listener : listeners_) {
-        if (listener->node_ == node) listener->paused_ = true;
-    }
+    setPausedForNode(node, true);
 }
 
 void EventDispatcher::resumeListenersForNode(const Node* node) {
     std::erase(pausedNodes_, node);
-    for (TouchListener* listener : listeners_) {
-        if (listener->node_ == node) listener->paused_ = false;
-    }
+    setPausedForNode(node, false);
 }
 
-std::size_t EventDispatcher::listenerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(listeners_.begin(), listeners_.end(), [](const TouchListener* l) { return l->node_; }));
-}
+std::size_t EventDispatcher::listenerCount() const { return listeners_->size(); }
 
 void EventDispatcher::clear() {
-    for (TouchListener* listener : listeners_) listener->node_ = nullptr;
+    listeners_->removeIf([](const detail::Retained<TouchListener>& listener) {
+        listener->node_ = nullptr;
+        return true;
+    });
     touches_.clear();
     pausedNodes_.clear();
-    hasRemoved_ = true;
-    if (dispatching_ == 0) releaseRemoved();
 }
 
 EventDispatcher::ActiveTouch* EventDispatcher::findTouch(int touchId) {
@@ -117,15 +107,15 @@ void EventDispatcher::forgetTouch(int touchId) {
 std::vector<TouchListener*> EventDispatcher::listenersInPriorityOrder() const {
     std::vector<TouchListener*> ordered;
     const Scene* running = Director::instance().runningScene();
-    if (!running || listeners_.empty()) return ordered;
+    if (!running || listeners_->empty()) return ordered;
 
-    // Listener indices sorted by node, so each node of the walk finds its
+    // Listener places sorted by node, so each node of the walk finds its
     // listeners (in order of addition) with one binary search.
     std::vector<std::pair<const Node*, std::size_t>> byNode;
-    byNode.reserve(listeners_.size());
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        if (listeners_[i]->node_) byNode.emplace_back(listeners_[i]->node_, i);
-    }
+    byNode.reserve(listeners_->size());
+    listeners_->forEachPresent([&byNode](std::size_t place, const detail::Retained<TouchListener>& listener) {
+        byNode.emplace_back(listener->node_, place);
+    });
     std::sort(byNode.begin(), byNode.end());
 
     std::vector<const Node*> drawOrder;
@@ -133,19 +123,18 @@ std::vector<TouchListener*> EventDispatcher::listenersInPriorityOrder() const {
     ordered.reserve(byNode.size());
     for (auto node = drawOrder.rbegin(); node != drawOrder.rend(); ++node) {
         auto it = std::lower_bound(byNode.begin(), byNode.end(), std::make_pair(*node, std::size_t{0}));
-        for (; it != byNode.end() && it->first == *node; ++it) ordered.push_back(listeners_[it->second]);
+        for (; it != byNode.end() && it->first == *node; ++it) ordered.push_back(listeners_->at(it->second).get());
     }
     return ordered;
 }
 
 void EventDispatcher::dispatch(TouchPhase phase, int touchId, Vec2 locationInView) {
-    ++dispatching_;
+    const auto dispatching = listeners_->holdOpen();
     if (phase == TouchPhase::Began) {
         dispatchBegan(touchId, locationInView);
     } else {
         dispatchToClaimers(phase, touchId, locationInView);
     }
-    if (--dispatching_ == 0) releaseRemoved();
 }
 
 void EventDispatcher::dispatchBegan(int touchId, Vec2 location) {

@@ -2,11 +2,9 @@
 #include "engine/layer.hpp"
 
 #include "engine/director.hpp"
+#include "layer_init_failures.hpp"
 
 namespace eng {
-namespace {
-int pendingInitFailures = 0;
-}
 
 Layer::Layer() {
     setIgnoreAnchor(true);
@@ -16,15 +14,13 @@ Layer::Layer() {
 Layer* Layer::create() { return makeAutoreleased<Layer>(); }
 
 bool Layer::init() {
-    if (pendingInitFailures > 0) {
-        --pendingInitFailures;
+    if (detail::layerInitFailuresToCome > 0) {
+        --detail::layerInitFailuresToCome;
         return false;
     }
     setContentSize(Director::instance().visibleSize());
     return true;
 }
-
-void Layer::failNextInitsForTesting(int count) { pendingInitFailures = count; }
 
 Scene::Scene() {
     setIgnoreAnchor(true);

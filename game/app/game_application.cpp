@@ -25,7 +25,7 @@ void GameApplication::initGLContextAttributes() {
 bool GameApplication::onLaunchFinished() {
     eng::Director& director = eng::Director::instance();
     // The platform normally made the view already; a bare driver has none.
-    if (!director.glView()) director.setGLView(eng::GLView::create(kViewName));
+    if (!director.glView()) director.setGLView(eng::GLView::create(kViewName, {DESIGN_WIDTH, DESIGN_HEIGHT}));
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameInterval);
     director.glView()->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, eng::ResolutionPolicy::FixedHeight);

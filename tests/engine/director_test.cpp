@@ -68,7 +68,7 @@ protected:
 
     std::deque<SceneRecord> records;
     EventLog log;
-    HeadlessDriver driver{{1080, 1920}, {testing::kImageFixtures}};
+    HeadlessDriver driver{testing::headlessRun({1080, 1920}, {testing::kImageFixtures})};
     std::vector<Scene*> observed;
 };
 

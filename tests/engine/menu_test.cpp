@@ -44,7 +44,7 @@ protected:
     EventLog takeLog() { return std::exchange(log, {}); }
 
     EventLog log;
-    HeadlessDriver driver{{1080, 1920}, {testing::kImageFixtures}};
+    HeadlessDriver driver{testing::headlessRun({1080, 1920}, {testing::kImageFixtures})};
     Layer* layer = nullptr;
 };
 

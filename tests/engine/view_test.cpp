@@ -72,7 +72,7 @@ class TouchChainTest : public ::testing::Test {
 protected:
     void SetUp() override { layer = testing::runSceneWithOneLayer(); }
 
-    HeadlessDriver driver{{1080, 1920}};
+    HeadlessDriver driver{testing::headlessRun({1080, 1920})};
     Layer* layer = nullptr;
 };
 

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-HeadlessDriver::HeadlessDriver(Size frameSize, std::vector<std::string> searchPaths, bool createView)
+HeadlessDriver::HeadlessDriver(HeadlessConfig config)
     : previousLog_(&logSink()),
       previousAudio_(&AudioEngine::instance().backend()),
       previousSearchPaths_(AssetFiles::instance().searchPaths()) {
@@ -19,11 +19,12 @@ HeadlessDriver::HeadlessDriver(Size frameSize, std::vector<std::string> searchPa
     forgetLoadedFiles();
     setLogSink(&log_);
     AudioEngine::instance().setBackend(&audio_);
-    AssetFiles::instance().setSearchPaths(std::move(searchPaths));
-    if (createView) {
-        GLView* view = GLView::create("headless", frameSize);
+    AssetFiles::instance().setSearchPaths(std::move(config.searchPaths));
+    if (config.createView) {
+        GLView* view = GLView::create("headless", config.frame);
         Director::instance().setGLView(view);
-        view->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, ResolutionPolicy::FixedHeight);
+        view->setDesignResolutionSize(config.designSize.width, config.designSize.height,
+                                      ResolutionPolicy::FixedHeight);
     }
 }
 

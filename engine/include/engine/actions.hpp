@@ -8,8 +8,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -250,7 +250,7 @@ private:
 // Actions of nodes that are not running are kept and wait.
 class ActionRunner {
 public:
-    ActionRunner() = default;
+    ActionRunner();
     ActionRunner(const ActionRunner&) = delete;
     ActionRunner& operator=(const ActionRunner&) = delete;
     ~ActionRunner();
@@ -268,19 +268,8 @@ public:
     std::size_t size() const;   // actions not yet finished or removed
 
 private:
-    struct Entry {
-        Action* action;   // null once released
-        Node* target;
-        bool removed;
-    };
-    void markRemoved(Entry& entry);
-    // Drops removed entries: all of them after a pass, otherwise only once
-    // they are half the list, so that a scene's worth of removals stays linear.
-    void compact(bool onlyIfSparse);
-    std::vector<Entry> entries_;
-    std::unordered_map<const Node*, std::size_t> liveCount_;   // entries not removed, by node
-    std::size_t removedCount_ = 0;
-    bool advancing_ = false;
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/actions.hpp"
@@ -130,7 +131,8 @@ public:
     void removeFrameUpdate(const Node* node);
 
 private:
-    Director() = default;
+    Director();
+    ~Director();
     void advance(float dt);
     void dispatchQueuedTouches();
     void applyPendingScene();
@@ -147,10 +149,7 @@ private:
         int id;
         Vec2 location;
     };
-    struct FrameUpdate {
-        Node* node;
-        std::function<void(float)> update;
-    };
+    struct FrameUpdates;
 
     Scene* running_ = nullptr;
     Scene* pending_ = nullptr;
@@ -162,8 +161,7 @@ private:
     bool paused_ = false;
     std::uint64_t frames_ = 0;
     std::vector<QueuedTouch> touches_;
-    std::vector<FrameUpdate> frameUpdates_;   // removed entries have a null node until compacted
-    bool updatingFrames_ = false;
+    std::unique_ptr<FrameUpdates> frameUpdates_;
     std::function<void(Scene*)> sceneObserver_;
     ActionRunner actions_;
     Scheduler scheduler_;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -62,7 +63,7 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class EventDispatcher {
 public:
-    EventDispatcher() = default;
+    EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     ~EventDispatcher();
@@ -102,15 +103,14 @@ private:
     void dispatchToClaimers(TouchPhase phase, int touchId, Vec2 location);
     // Active listeners, front-most first.
     std::vector<TouchListener*> listenersInPriorityOrder() const;
+    void setPausedForNode(const Node* node, bool paused);
     ActiveTouch* findTouch(int touchId);
     void forgetTouch(int touchId);
-    void releaseRemoved();
 
-    std::vector<TouchListener*> listeners_;   // retained, in order of addition
+    struct Listeners;
+    std::unique_ptr<Listeners> listeners_;   // retained, in order of addition
     std::vector<const Node*> pausedNodes_;
     std::vector<ActiveTouch> touches_;
-    int dispatching_ = 0;
-    bool hasRemoved_ = false;
 };
 
 }  // namespace eng

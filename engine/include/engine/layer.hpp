@@ -9,11 +9,10 @@ class Layer : public Node {
 public:
     Layer();
     static Layer* create();
-    // The base set-up. Tests can make it fail to exercise the factories' null path.
+    // The base set-up: the layer covers the visible area. False when it
+    // fails, and the factories give null.
     bool init() override;
     NodeKind kind() const override { return NodeKind::Layer; }
-
-    static void failNextInitsForTesting(int count);
 };
 
 class Scene : public Node {

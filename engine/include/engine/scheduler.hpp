@@ -1,11 +1,11 @@
 // One-shot callbacks after a delay, at most one pending per (node, key).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 namespace eng {
 
@@ -13,6 +13,11 @@ class Node;
 
 class Scheduler {
 public:
+    Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
     // Ignored while a call for (node, key) is pending (the first timer
     // stays), and for a null node. Counts from the next advance, so a delay
     // of 0 fires in the next advance. The callback gets the time counted.
@@ -34,26 +39,8 @@ public:
     void clear();
 
 private:
-    struct Entry {
-        Node* node;
-        std::string key;
-        double delay;
-        double elapsed;
-        std::function<void(float)> callback;
-        bool removed;
-        std::uint64_t serial;   // request order
-    };
-    using Callbacks = std::vector<std::function<void(float)>>;
-    // Marks the entry removed; its callback goes to `dropped` (destroyed by
-    // the caller once the lists are consistent), or stays until the pass ends.
-    void markRemoved(Entry& entry, Callbacks* dropped);
-    void compact(bool onlyIfSparse);
-    std::vector<Entry> entries_;
-    // The pending keys of each node: the one-pending rule and the early way
-    // out of unscheduleAllFor for the many nodes that have none.
-    std::unordered_map<const Node*, std::vector<std::string>> pendingKeys_;
-    std::size_t removedCount_ = 0;
-    bool advancing_ = false;
+    struct State;
+    std::unique_ptr<State> state_;
     std::uint64_t nextSerial_ = 0;
     std::uint64_t frameStart_ = UINT64_MAX;   // no frame opened: count everything present
     std::uint64_t frameEntries_ = 0;          // the last node entry before the frame opened

@@ -22,10 +22,8 @@ struct GLContextAttributes {
 
 class GLView : public Ref {
 public:
-    static constexpr Size kDefaultFrameSize{768, 1024};
-
     // A view named `name` with a frame of that many pixels.
-    static GLView* create(const std::string& name, Size frameSizeInPixels = kDefaultFrameSize);
+    static GLView* create(const std::string& name, Size frameSizeInPixels);
     GLView(std::string name, Size frame);
 
     const std::string& name() const { return name_; }

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/director.hpp"
 #include "engine/events.hpp"
+#include "engine/headless.hpp"
 #include "engine/layer.hpp"
 #include "engine/node.hpp"
 #include "engine/render.hpp"
@@ -16,6 +18,14 @@
 namespace eng::testing {
 
 inline const std::string kImageFixtures = MAKEOVER_SOURCE_DIR "/tests/fixtures/images";
+
+// The engine tests' design grid, fixed-height as a portrait game's would be.
+inline constexpr Size kDesignSize{768, 1024};
+
+// A headless run on a frame (pixels) over that grid.
+inline HeadlessConfig headlessRun(Size frame, std::vector<std::string> searchPaths = {}) {
+    return {frame, kDesignSize, std::move(searchPaths)};
+}
 inline constexpr const char* kImage100x50 = "solid_100x50.png";
 inline constexpr const char* kImage40x40 = "solid_40x40.png";
 

@@ -235,9 +235,9 @@ TEST_F(ScreenTest, FadeToSceneFadesInHalfASecondAndANullSceneChangesNothing) {
 
 TEST_F(ScreenTest, AFailedBaseSetUpMakesBothFactoriesReturnNull) {
     startEngine();
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(Screen::makeLayer<ToolkitLayer>(), nullptr);
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(ToolkitLayer::createScene(), nullptr);
     EXPECT_NE(ToolkitLayer::createScene(), nullptr);
 }

@@ -64,7 +64,7 @@ TEST_F(LevelScreenTest, SendsTheAdUnitIdBeforeItCreatesAnyNode) {
 TEST_F(LevelScreenTest, SendsTheCommandAgainOnEveryVisitButNotWhenTheBaseSetUpFails) {
     JavaHost::install();
     start(kFrame768);
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(Level_Screen::createScene(), nullptr);
     Level_Screen::createScene();
     EXPECT_THAT(JavaHost::takeCommands(), ElementsAre(kAdUnitId, kAdUnitId));

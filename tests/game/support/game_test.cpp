@@ -3,6 +3,7 @@
 #include "support/game_test.hpp"
 
 #include "app/program_state.hpp"
+#include "chrome/screen.hpp"
 #include "engine/director.hpp"
 #include "engine/layer.hpp"
 #include "support/java_host.hpp"
@@ -39,7 +40,8 @@ void GameTest::startEngine(eng::Size frame, std::vector<std::string> extraAssetF
     std::vector<std::string> folders = std::move(extraAssetFolders);
     folders.push_back(MAKEOVER_PACK_DIR);
     driver.reset();
-    driver = std::make_unique<eng::HeadlessDriver>(frame, std::move(folders), createView);
+    driver = std::make_unique<eng::HeadlessDriver>(
+        eng::HeadlessConfig{frame, {DESIGN_WIDTH, DESIGN_HEIGHT}, std::move(folders), createView});
 }
 
 std::string GameTest::fixtureFolder(const char* name) { return std::string(MAKEOVER_GAME_FIXTURES) + "/" + name; }

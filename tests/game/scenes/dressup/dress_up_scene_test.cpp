@@ -28,7 +28,7 @@ TEST_P(DressUpSetUpTest, SendsLoadingChartboostOnce) {
 TEST_P(DressUpSetUpTest, AFailedBaseSetUpSendsNothingAndGivesNoScene) {
     JavaHost::install();
     startEngine(GetParam());
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(DressUpScene::createScene(), nullptr);
     EXPECT_THAT(JavaHost::takeCommands(), IsEmpty());
 }

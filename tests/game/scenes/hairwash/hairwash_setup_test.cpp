@@ -200,9 +200,9 @@ TEST_P(HairwashSetUpTest, WithTheSoundOffThePanelShowsMusicOffAndPausesTheMusic)
 
 TEST_P(HairwashSetUpTest, AFailedBaseSetUpGivesNoLayerAndNoScene) {
     startEngine(GetParam());
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(HairwashScene::create(), nullptr);
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(HairwashScene::createScene(), nullptr);
     EXPECT_NE(HairwashScene::createScene(), nullptr) << "the next set-up succeeds";
 }

@@ -50,7 +50,7 @@ TEST_P(MakeUpSetUpTest, AFailedBaseSetUpSendsNothingAndClearsNothing) {
     JavaHost::install();
     startEngine(GetParam());
     BRIDGE_LIPS = 3;
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(MakeUpScene::createScene(), nullptr);
     EXPECT_NE(MakeUpScene::create(), nullptr) << "the next set-up succeeds";
     EXPECT_THAT(JavaHost::takeCommands(), ElementsAre("LoadingChartboost"));

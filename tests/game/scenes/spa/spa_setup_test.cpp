@@ -272,9 +272,9 @@ TEST_P(SpaSetUpTest, SendsLoadingChartboostOnceAndNothingWhenTheBaseSetUpFails) 
     ASSERT_NE(SpaScene::createScene(), nullptr);
     EXPECT_THAT(JavaHost::takeCommands(), ElementsAre("LoadingChartboost"));
 
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(SpaScene::create(), nullptr);
-    eng::Layer::failNextInitsForTesting(1);
+    eng::failNextLayerInits(1);
     EXPECT_EQ(SpaScene::createScene(), nullptr);
     EXPECT_THAT(JavaHost::takeCommands(), IsEmpty());
     frames(1);

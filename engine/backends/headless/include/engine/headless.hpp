@@ -12,17 +12,21 @@
 
 namespace eng {
 
+// What a headless run starts from.
+struct HeadlessConfig {
+    Size frame;                               // the view's frame, in pixels
+    Size designSize;                          // fixed-height design resolution; (0, 0): none, a unit is a pixel
+    std::vector<std::string> searchPaths{};   // the asset search path
+    bool createView = true;                   // false: the director has no view until someone makes one
+};
+
 // One driver at a time: it owns the engine's global state while it lives.
 class HeadlessDriver {
 public:
-    static constexpr Size kDesignSize{768, 1024};
-
-    // Starts from a clean director, creates the view with this frame size
-    // (pixels) unless createView is false, sets the 768 × 1024 fixed-height
-    // design resolution on it, makes `searchPaths` the asset search path and
-    // installs the recording log and audio sinks.
-    explicit HeadlessDriver(Size frameSize = {768, 1024}, std::vector<std::string> searchPaths = {},
-                            bool createView = true);
+    // Starts from a clean director, creates the view with the config's frame
+    // and design resolution (unless it says not to), makes its search path
+    // the asset search path and installs the recording log and audio sinks.
+    explicit HeadlessDriver(HeadlessConfig config);
     // Resets the director and the texture cache; puts back the search path
     // and the sinks that were installed before.
     ~HeadlessDriver();
@@ -56,5 +60,9 @@ private:
     AudioBackend* previousAudio_;
     std::vector<std::string> previousSearchPaths_;
 };
+
+// A test seam of the headless back end: the next `count` base set-ups of a
+// layer fail, so that the factories' null path can be reached.
+void failNextLayerInits(int count);
 
 }  // namespace eng
