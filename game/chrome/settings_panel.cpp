@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/admob_helper.hpp"
 #include "app/home_scene.hpp"
 #include "app/program_state.hpp"
 #include "engine/actions.hpp"
@@ -16,6 +17,7 @@ namespace game {
 
 namespace {
 
+constexpr const char* kLoadingCommand = "LoadingChartboost";
 constexpr float kSlideSeconds = 0.5f;
 constexpr int kFirstTag = 1001;
 constexpr int kSettingsTag = 1001;
@@ -183,6 +185,14 @@ void ActivityScene::Prev_MakeUp(eng::MenuItem*) {
 void ActivityScene::TapSound() { PlaySound("Button.mp3"); }
 
 void ActivityScene::TapSound2() { PlaySound("Tap_Sound.mp3"); }
+
+void ActivityScene::sendLoadingCommand() { AdmobHelper::getInstance()->openURL(kLoadingCommand); }
+
+void ActivityScene::finishSetUp() {
+    settings_Setup();
+    settings_ApplyMusic();
+    registerTouchListener();
+}
 
 void ActivityScene::closePanelOnPressElsewhere() {
     if (variant_->closesOnPressElsewhere && !settingsClosed) settings_Close();

@@ -35,6 +35,13 @@ struct SettingsVariant {
 
 class ActivityScene : public Screen {
 public:
+    // The first step of the spa, make-up and dress-up set-ups, right after
+    // the base set-up: the host's "LoadingChartboost" command.
+    void sendLoadingCommand();
+    // The last steps of every activity set-up, after its own nodes: the
+    // panel, the current sound switch, then the touch listener.
+    void finishSetUp();
+
     // Builds the panel (items, menu, closed state); the scene calls it after
     // its own nodes, right before registerTouchListener.
     void settings_Setup();

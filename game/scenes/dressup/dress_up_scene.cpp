@@ -1,13 +1,11 @@
 // The dress-up scene's factories, its set-up and its touch-began dispatch.
 #include "scenes/dressup/dress_up_scene.hpp"
 
-#include "app/admob_helper.hpp"
 #include "engine/sprite.hpp"
 
 namespace game {
 namespace {
 
-constexpr const char* kHostCommand = "LoadingChartboost";
 constexpr int kFirstItem = 1;
 constexpr int kLastItem = 9;
 
@@ -22,7 +20,7 @@ eng::Scene* DressUpScene::createScene() { return makeScene<DressUpScene>(); }
 
 bool DressUpScene::init() {
     if (!ActivityScene::init()) return false;
-    AdmobHelper::getInstance()->openURL(kHostCommand);
+    sendLoadingCommand();
     categoryBarArrows.page = 1;
     currentCategory = 0;
     readDesignGrid();
@@ -31,9 +29,7 @@ bool DressUpScene::init() {
     addCategoryBarAndDesk();
     dressFaceFromMakeupLook();
 
-    settings_Setup();
-    settings_ApplyMusic();
-    registerTouchListener();
+    finishSetUp();
     return true;
 }
 

@@ -3,14 +3,11 @@
 
 #include <cstdint>
 
-#include "app/admob_helper.hpp"
 #include "app/program_state.hpp"
 #include "engine/sprite.hpp"
 
 namespace game {
 namespace {
-
-constexpr const char* kHostCommand = "LoadingChartboost";
 
 // The heroine and her face, created first; overlays take their file,
 // place, z and visibility from their category row.
@@ -75,7 +72,7 @@ eng::Scene* MakeUpScene::createScene() { return makeScene<MakeUpScene>(); }
 
 bool MakeUpScene::init() {
     if (!ActivityScene::init()) return false;
-    AdmobHelper::getInstance()->openURL(kHostCommand);
+    sendLoadingCommand();
     resetSceneState();
     readDesignGrid();
 
@@ -83,9 +80,7 @@ bool MakeUpScene::init() {
     addCategoryBarAndDesk();
     addBarArrowsAndIcons();
 
-    settings_Setup();
-    settings_ApplyMusic();
-    registerTouchListener();
+    finishSetUp();
     return true;
 }
 
