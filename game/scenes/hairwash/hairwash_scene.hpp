@@ -110,7 +110,7 @@ private:
     // One routine behind the seven completion routines.
     void completeStep(int step);
     // The endless pulse that marks the tool to pick up.
-    void hintTool(eng::Sprite* icon);
+    void hintTool(eng::Node* icon);
 
     // Tool panel.
     void pressPageArrows();
