@@ -110,8 +110,8 @@ constexpr NodeRow kNodes[] = {
 
     // The panel and its arrows.
     sprite(into<&S::toolPanel>, "spasection_toolpanel.png", 384, 83, 10),                        // 54
-    sprite(into<&S::nextArrow>, "next_btn.png", 714, 235, 100),                                  // 55
-    sprite(into<&S::prevArrow>, "prev_btn.png", 55, 235, 100).withOpacity(50),                   // 56
+    sprite(into<&S::toolArrows, &PageArrows::nextArrow>, "next_btn.png", 714, 235, 100),  // 55
+    sprite(into<&S::toolArrows, &PageArrows::prevArrow>, "prev_btn.png", 55, 235, 100).withOpacity(50),  // 56
 };
 
 }  // namespace

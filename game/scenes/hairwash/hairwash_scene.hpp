@@ -3,7 +3,6 @@
 #pragma once
 
 #include "chrome/held_tool_scene.hpp"
-#include "chrome/page_arrows.hpp"
 
 namespace eng {
 class ParticleSystem;
@@ -84,8 +83,7 @@ public:
     eng::ParticleSystem* dryerAir = nullptr;
     eng::Sprite* towelDesk = nullptr;
     eng::Sprite* towelDrag = nullptr;
-    eng::Sprite* nextArrow = nullptr;
-    eng::Sprite* prevArrow = nullptr;
+    // nextArrow() and prevArrow() (inherited) are the tool panel's arrows.
 
     // Step flags, by step 1 to 8: the step whose tool may be picked up, and
     // the steps whose layer was found at its end value.
@@ -95,7 +93,7 @@ public:
     int finaleCount = 0;
     // activeTool (inherited) is the step whose tool is held, 1 to 8.
     // The tool-panel page on screen, 1 to 4.
-    int toolPage = 0;
+    int toolPage() const { return toolArrows.page; }
 
 private:
     // Pages the tool panel, then picks up the current step's tool.
@@ -127,8 +125,6 @@ private:
     // The release.
     void releaseTool(int step);
     void hintAgainUnlessDone(eng::Sprite* icon, int step);
-
-    PageArrows toolArrows{kHairwashToolPanelArrows};
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// How the spa tables name a node member of the scene (a member or an
-// element of a member array) and a point in design or raw coordinates.
+// How the spa tables name a node member of the scene (a member, an element
+// of a member array, or an arrow of the tool panel) and a point in design
+// or raw coordinates.
 #pragma once
 
 #include "chrome/node_slot.hpp"

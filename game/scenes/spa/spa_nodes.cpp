@@ -85,8 +85,8 @@ constexpr NodeRow kNodes[] = {
     sprite(28, slot<&SpaScene::showerHead>, "spasection_shower_back.png", design(5000, 5000), 10).hide(),
     sprite(29, slot<&SpaScene::towelDesks, 1>, "spasection_towel.png", design(638, 80), 10),
     sprite(30, slot<&SpaScene::towelDrags, 1>, "spasection_towel-1.png", design(2000, 2000), 10),
-    sprite(31, slot<&SpaScene::nextArrow>, "next_btn.png", design(714, 235), 1000),
-    sprite(32, slot<&SpaScene::prevArrow>, "prev_btn.png", design(55, 235), 1000).withOpacity(50),
+    sprite(31, slot<&SpaScene::toolArrows, &PageArrows::nextArrow>, "next_btn.png", design(714, 235), 1000),
+    sprite(32, slot<&SpaScene::toolArrows, &PageArrows::prevArrow>, "prev_btn.png", design(55, 235), 1000).withOpacity(50),
     // Pages 2 to 4, parked off the right edge.
     sprite(33, slot<&SpaScene::lotionBottles, 1>, "spasection_lotion.png", design(1524, 100), 10),
     sprite(34, slot<&SpaScene::lotionAppliers, 1>, "spasection_lotion_aaply.png", design(1524, 120), 10).turned(10),
