@@ -1,4 +1,5 @@
-// One finger, one tool: which touch may move, apply and release the tool.
+// One finger, one tool: which touch may move, apply and release the tool;
+// and the set-up's shared end.
 #include "chrome/held_tool_scene.hpp"
 
 #include "engine/director.hpp"
@@ -6,6 +7,13 @@
 #include "engine/log.hpp"
 
 namespace game {
+
+void HeldToolScene::finishSetUp() {
+    toolArrows.reset();
+    settings_Setup();
+    settings_ApplyMusic();
+    registerTouchListener();
+}
 
 bool HeldToolScene::touchBegan(eng::Touch* touch, eng::Event*) {
     storeTouchPoint(touch);

@@ -1,8 +1,10 @@
 // An activity scene whose player works with one tool at a time, taken from
 // a paged tool panel and dragged over the heroine (the spa and the hair
-// wash). It holds the touch rules those scenes share: one finger, one tool.
+// wash). It holds the touch rules those scenes share: one finger, one tool,
+// and the panel's page arrows with the page they show.
 #pragma once
 
+#include "chrome/page_arrows.hpp"
 #include "chrome/settings_panel.hpp"
 
 namespace game {
@@ -20,11 +22,23 @@ public:
     // The owner's cancel is its release; any other cancel changes nothing.
     void touchCancelled(eng::Touch* touch, eng::Event* event) final;
 
+    // The tool panel's arrows.
+    eng::Sprite* nextArrow() const { return toolArrows.nextArrow; }
+    eng::Sprite* prevArrow() const { return toolArrows.prevArrow; }
+
     // The tool in the player's hand; 0 for none.
     int activeTool = 0;
+    // The one place the tool panel's page and arrows live; each scene names
+    // the page in its own terms.
+    PageArrows toolArrows;
 
 protected:
-    using ActivityScene::ActivityScene;
+    HeldToolScene(const SettingsVariant& panel, const PageArrowsStyle& toolPanelArrows)
+        : ActivityScene(panel), toolArrows(toolPanelArrows) {}
+
+    // The end of the set-up, once every node is built: the panel on its
+    // first page, the settings panel and its music, then the touch listener.
+    void finishSetUp();
 
     // A press while no tool is held: the panel's page arrows, then the
     // pick-up, which sets activeTool to the tool it took.

@@ -1,8 +1,8 @@
 // The hair-wash scene's 56 nodes, in creation order, and the loop that
 // builds them.
 #include <cstdint>
-#include <type_traits>
 
+#include "chrome/node_slot.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/hairwash/hairwash_drags.hpp"
@@ -10,36 +10,25 @@
 namespace game {
 namespace {
 
-// Writes a new node into one member of the scene (or an element of a member
-// array, numbered from 1).
-using NodeStore = void (*)(HairwashScene&, eng::Node*);
+using NodeSlot = game::NodeSlot<HairwashScene>;
 
-template <auto Member, int Index>
-void storeNode(HairwashScene& scene, eng::Node* node) {
-    auto& field = [&]() -> auto& {
-        if constexpr (Index == 0)
-            return scene.*Member;
-        else
-            return (scene.*Member)[Index];
-    }();
-    field = static_cast<std::remove_reference_t<decltype(field)>>(node);
-}
+// into<&S::background>, into<&S::pimples, 3>.
+template <auto... Path>
+inline constexpr NodeSlot into = nodeSlot<HairwashScene, Path...>;
 
-template <auto Member, int Index = 0>
-inline constexpr NodeStore into = &storeNode<Member, Index>;
-
-enum class Kind {
-    Sprite,
-    Backdrop,   // at the raw centre of the visible area
-    Particles,  // follows a finger: raw (2000, 2000) until a drag moves it
+// Where a node stands once its slot has made it.
+enum class Placement {
+    OnGrid,     // at its design point, scaled by (scaleX, scaleY)
+    Backdrop,   // at the raw centre of the visible area, scaled the same
+    Parked,     // particles that follow a finger: raw (2000, 2000) until a drag moves them
 };
 
 struct NodeRow {
-    NodeStore member;
+    NodeSlot member;
     const char* file;
     double x, y;   // design units
     int z;
-    Kind kind = Kind::Sprite;
+    Placement placement = Placement::OnGrid;
     bool hidden = false;
     int opacity = 255;
     bool hinted = false;   // the first tool pulses from the start
@@ -50,18 +39,18 @@ struct NodeRow {
     constexpr NodeRow hint() const { NodeRow row = *this; row.hinted = true; return row; }
 };
 
-constexpr NodeRow sprite(NodeStore member, const char* file, double x, double y, int z) {
+constexpr NodeRow sprite(NodeSlot member, const char* file, double x, double y, int z) {
     return {member, file, x, y, z};
 }
-constexpr NodeRow particles(NodeStore member, const char* file, int z) {
-    return {member, file, 0, 0, z, Kind::Particles};
+constexpr NodeRow particles(NodeSlot member, const char* file, int z) {
+    return {member, file, 0, 0, z, Placement::Parked};
 }
 
 using S = HairwashScene;
 
 constexpr NodeRow kNodes[] = {
     // The heroine and her face.
-    {into<&S::background>, "spasection_bg.png", 0, 0, 0, Kind::Backdrop},                       // 1
+    {into<&S::background>, "spasection_bg.png", 0, 0, 0, Placement::Backdrop},                  // 1
     sprite(into<&S::heroine>, "spasection_body.png", 384, 450, 0),                               // 2
     sprite(into<&S::cloth>, "cloth.png", 393.983063, 185.535522, 0),                             // 3
     sprite(into<&S::hairLips>, "Hair_lips.png", 376.012695, 506.009827, 0),                      // 4
@@ -121,32 +110,32 @@ constexpr NodeRow kNodes[] = {
 
     // The panel and its arrows.
     sprite(into<&S::toolPanel>, "spasection_toolpanel.png", 384, 83, 10),                        // 54
-    sprite(into<&S::nextArrow>, "next_btn.png", 714, 235, 100),                                  // 55
-    sprite(into<&S::prevArrow>, "prev_btn.png", 55, 235, 100).withOpacity(50),                   // 56
+    sprite(into<&S::toolArrows, &PageArrows::nextArrow>, "next_btn.png", 714, 235, 100),  // 55
+    sprite(into<&S::toolArrows, &PageArrows::prevArrow>, "prev_btn.png", 55, 235, 100).withOpacity(50),  // 56
 };
 
 }  // namespace
 
 void HairwashScene::buildNodes() {
     for (const NodeRow& row : kNodes) {
-        eng::Node* node = nullptr;
-        switch (row.kind) {
-            case Kind::Particles: {
-                eng::ParticleSystem* system = eng::ParticleSystem::create(row.file);
-                system->setPosition(hairwash::kParticleParking, hairwash::kParticleParking);
+        eng::Node* node = row.member.create(*this, row.file);
+        switch (row.placement) {
+            case Placement::Parked:
+                node->setPosition(hairwash::kParticleParking, hairwash::kParticleParking);
                 // Uniform, from the width alone, so the spray keeps its shape on any screen.
-                system->setScale(scaleX);
-                addChild(system, row.z);
-                node = system;
+                node->setScale(scaleX);
                 break;
-            }
-            case Kind::Backdrop: node = addSprite(row.file, rawCentre(), row.z); break;
-            case Kind::Sprite: node = addSprite(row.file, design(row.x, row.y), row.z); break;
+            case Placement::Backdrop:
+            case Placement::OnGrid:
+                node->setPosition(row.placement == Placement::Backdrop ? rawCentre() : design(row.x, row.y));
+                node->setScaleX(scaleX);
+                node->setScaleY(scaleY);
+                break;
         }
+        addChild(node, row.z);
         node->setVisible(!row.hidden);
         node->setOpacity(static_cast<std::uint8_t>(row.opacity));
-        row.member(*this, node);
-        if (row.hinted) hintTool(static_cast<eng::Sprite*>(node));
+        if (row.hinted) hintTool(node);
     }
 }
 

@@ -37,10 +37,8 @@ constexpr PageRow kPages[] = {
 }  // namespace
 
 void HairwashScene::pressPageArrows() {
-    toolArrows.page = toolPage;
     toolArrows.handlePress(
         *this, [this](int oldPage, int newPage) { showToolPage(oldPage, newPage); }, [this] { TapSound2(); });
-    toolPage = toolArrows.page;
 }
 
 void HairwashScene::showToolPage(int oldPage, int newPage) {

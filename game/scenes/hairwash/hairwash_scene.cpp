@@ -3,7 +3,7 @@
 
 namespace game {
 
-HairwashScene::HairwashScene() : HeldToolScene(kHairwashPanel) {}
+HairwashScene::HairwashScene() : HeldToolScene(kHairwashPanel, kHairwashToolPanelArrows) {}
 
 HairwashScene* HairwashScene::create() { return makeLayer<HairwashScene>(); }
 
@@ -22,15 +22,7 @@ bool HairwashScene::init() {
 
     readDesignGrid();
     buildNodes();
-
-    toolArrows.nextArrow = nextArrow;
-    toolArrows.prevArrow = prevArrow;
-    toolArrows.reset();
-    toolPage = toolArrows.page;
-
-    settings_Setup();
-    settings_ApplyMusic();
-    registerTouchListener();
+    finishSetUp();
     return true;
 }
 

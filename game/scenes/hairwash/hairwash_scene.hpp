@@ -3,7 +3,6 @@
 #pragma once
 
 #include "chrome/held_tool_scene.hpp"
-#include "chrome/page_arrows.hpp"
 
 namespace eng {
 class ParticleSystem;
@@ -87,8 +86,7 @@ public:
     eng::ParticleSystem* dryerAir = nullptr;
     eng::Sprite* towelDesk = nullptr;
     eng::Sprite* towelDrag = nullptr;
-    eng::Sprite* nextArrow = nullptr;
-    eng::Sprite* prevArrow = nullptr;
+    // nextArrow() and prevArrow() (inherited) are the tool panel's arrows.
 
     // Step flags, by step 1 to 8: the step whose tool may be picked up, and
     // the steps whose layer was found at its end value.
@@ -98,7 +96,7 @@ public:
     int finaleCount = 0;
     // activeTool (inherited) is the step whose tool is held, 1 to 8.
     // The tool-panel page on screen, 1 to 4.
-    int toolPage = 0;
+    int toolPage() const { return toolArrows.page; }
 
 private:
     // Pages the tool panel, then picks up the current step's tool.
@@ -113,7 +111,7 @@ private:
     // One routine behind the seven completion routines.
     void completeStep(int step);
     // The endless pulse that marks the tool to pick up.
-    void hintTool(eng::Sprite* icon);
+    void hintTool(eng::Node* icon);
 
     // Tool panel.
     void pressPageArrows();
@@ -130,8 +128,6 @@ private:
     // The release.
     void releaseTool(int step);
     void hintAgainUnlessDone(eng::Sprite* icon, int step);
-
-    PageArrows toolArrows{kHairwashToolPanelArrows};
 };
 
 }  // namespace game

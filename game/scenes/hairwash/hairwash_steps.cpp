@@ -33,7 +33,7 @@ void HairwashScene::completeStep(int step) {
     stepReady[step + 1] = true;
 }
 
-void HairwashScene::hintTool(eng::Sprite* icon) { pulseHint(icon, kHintHalfPeriod, kHintFactor); }
+void HairwashScene::hintTool(eng::Node* icon) { pulseHint(icon, kHintHalfPeriod, kHintFactor); }
 
 void HairwashScene::ParticalCleanStars() { completeStep(1); }
 void HairwashScene::Particalshawar_01() { completeStep(2); }

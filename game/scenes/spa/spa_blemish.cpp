@@ -72,7 +72,6 @@ std::vector<std::string> squeezeFrames() {
 }  // namespace
 
 void SpaScene::dragTweezers(int) {
-    toolPage = 5;
     tweezers->setPosition(touchPoint + kTweezersAtFinger.on(*this));
     tweezersTip->setPosition(touchPoint + kTweezersTipAtFinger.on(*this));
     closedEyes->setVisible(true);
@@ -93,7 +92,6 @@ void SpaScene::loadparticals() {
 }
 
 void SpaScene::dragPimpleRemover(int) {
-    toolPage = 5;
     pimpleRemoverDesk->setVisible(false);
     pimpleHand->setPosition(touchPoint + kRemoverHandAtFinger.on(*this));
     removerTip->setPosition(touchPoint + kRemoverTipAtFinger.on(*this));
@@ -152,7 +150,6 @@ void SpaScene::pimple_resume_method(float) {
 }
 
 void SpaScene::dragPowder(int) {
-    toolPage = 6;
     powderBrush->setPosition(touchPoint + kBrushAtFinger.on(*this));
     powderTip->setPosition(touchPoint + kBrushTipAtFinger.on(*this));
     closedEyes->setVisible(true);

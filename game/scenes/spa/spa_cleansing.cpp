@@ -41,7 +41,6 @@ void SpaScene::ParticalCleanStars() { lastCelebration = celebrationBurst(Bell::B
 
 void SpaScene::dragCream(int page) {
     const CreamRow& cream = kCreams[page];
-    toolPage = page;
     if (cream.hides) cream.hides.of(*this)->setVisible(false);
     cream.follows.of(*this)->setPosition(touchPoint);
     closedEyes->setVisible(true);
@@ -59,7 +58,6 @@ void SpaScene::dragCream(int page) {
 }
 
 void SpaScene::dragShower(int page) {
-    toolPage = page;
     showers[page]->setVisible(false);
     showerHead->setVisible(true);
     showerHead->setPosition(touchPoint + design(-20, 45));
@@ -89,7 +87,6 @@ void SpaScene::dragShower(int page) {
 }
 
 void SpaScene::dragTowel(int page) {
-    toolPage = page;
     towelDrags[page]->setPosition(touchPoint);
     // Wherever the towel goes, every wet drop dries a step; the first dry
     // drop ends the sweep.

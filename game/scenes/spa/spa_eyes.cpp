@@ -20,10 +20,9 @@ bool covered(const eng::Sprite* target) { return target->getOpacity() == 0; }
 
 }  // namespace
 
-// One eye treatment: its page, its items and targets by side, the calls that
-// lay an item on each eye and the one that starts the watch.
+// One eye treatment: its items and targets by side, the calls that lay an
+// item on each eye and the one that starts the watch.
 struct SpaEyeTreatment {
-    int page;
     bool closesEyesOnMove;   // the cucumbers leave that to the pick-up
     eng::Sprite* (SpaScene::*items)[3];
     eng::Sprite* (SpaScene::*targets)[3];
@@ -35,10 +34,10 @@ struct SpaEyeTreatment {
 namespace {
 
 constexpr SpaEyeTreatment kCucumbers{
-    6, false, &SpaScene::cucumberSlices, &SpaScene::cucumberTargets,
+    false, &SpaScene::cucumberSlices, &SpaScene::cucumberTargets,
     &SpaScene::flowerMethod1, &SpaScene::flowerMethod2, &SpaScene::clockMethod};
 constexpr SpaEyeTreatment kDarkSpotCreams{
-    7, true, &SpaScene::darkSpotCreams, &SpaScene::darkSpotTargets,
+    true, &SpaScene::darkSpotCreams, &SpaScene::darkSpotTargets,
     &SpaScene::PouchMethod1, &SpaScene::PouchMethod2, &SpaScene::PouchclockMethod};
 
 }  // namespace
@@ -47,7 +46,6 @@ void SpaScene::dragCucumber(int side) { dragEyeItem(kCucumbers, side); }
 void SpaScene::dragDarkSpotCream(int side) { dragEyeItem(kDarkSpotCreams, side); }
 
 void SpaScene::dragEyeItem(const SpaEyeTreatment& treatment, int side) {
-    toolPage = treatment.page;
     eng::Sprite* item = (this->*treatment.items)[side];
     eng::Sprite* const(&targets)[3] = this->*treatment.targets;
     item->setPosition(touchPoint);

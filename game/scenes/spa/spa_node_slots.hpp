@@ -1,45 +1,18 @@
-// How the spa tables name a node member of the scene (a single member or an
-// element of a member array) and a point in design or raw coordinates.
+// How the spa tables name a node member of the scene (a member, an element
+// of a member array, or an arrow of the tool panel) and a point in design
+// or raw coordinates.
 #pragma once
 
-#include <type_traits>
-
-#include "engine/node.hpp"
+#include "chrome/node_slot.hpp"
 #include "scenes/spa/spa_scene.hpp"
 
 namespace game::spa {
 
-// Reads and writes one node member; empty for "no node".
-struct NodeSlot {
-    eng::Node* (*read)(const SpaScene&) = nullptr;
-    void (*write)(SpaScene&, eng::Node*) = nullptr;
-
-    eng::Node* of(const SpaScene& scene) const { return read ? read(scene) : nullptr; }
-    explicit constexpr operator bool() const { return read != nullptr; }
-};
-
-template <auto Member, int Index>
-constexpr auto& memberOf(SpaScene& scene) {
-    if constexpr (Index == 0)
-        return scene.*Member;
-    else
-        return (scene.*Member)[Index];
-}
-
-template <auto Member, int Index>
-eng::Node* readSlot(const SpaScene& scene) {
-    return memberOf<Member, Index>(const_cast<SpaScene&>(scene));
-}
-
-template <auto Member, int Index>
-void writeSlot(SpaScene& scene, eng::Node* node) {
-    auto& member = memberOf<Member, Index>(scene);
-    member = static_cast<std::remove_reference_t<decltype(member)>>(node);
-}
+using NodeSlot = game::NodeSlot<SpaScene>;
 
 // slot<&SpaScene::soapDesk>, slot<&SpaScene::pimples, 3>.
-template <auto Member, int Index = 0>
-inline constexpr NodeSlot slot{&readSlot<Member, Index>, &writeSlot<Member, Index>};
+template <auto... Path>
+inline constexpr NodeSlot slot = nodeSlot<SpaScene, Path...>;
 
 inline constexpr NodeSlot noNode{};
 

@@ -13,10 +13,11 @@ using spa::raw;
 using spa::slot;
 using spa::visibleCentre;
 
-enum class Kind {
-    Sprite,
-    Spray,   // a water spray: raw (2000, 2000), uniform scale scaleX, z 10
-    Smoke,   // the steam: at its point, never scaled, hidden
+// How a node is placed once its slot has made it.
+enum class Placement {
+    OnGrid,   // scaled by (scaleX, scaleY)
+    Spray,    // a water spray: raw (2000, 2000), uniform scale scaleX, z 10
+    Smoke,    // the steam: at its point, never scaled, hidden
 };
 
 struct NodeRow {
@@ -25,7 +26,7 @@ struct NodeRow {
     const char* file;
     spa::Spot position;
     int z;
-    Kind kind = Kind::Sprite;
+    Placement placement = Placement::OnGrid;
     bool hidden = false;
     int opacity = 255;
     float rotation = 0;
@@ -43,10 +44,10 @@ constexpr NodeRow sprite(int number, spa::NodeSlot member, const char* file, spa
     return {number, member, file, position, z};
 }
 constexpr NodeRow spray(int number, spa::NodeSlot member, const char* file, spa::Spot position, int z) {
-    return {number, member, file, position, z, Kind::Spray};
+    return {number, member, file, position, z, Placement::Spray};
 }
 constexpr NodeRow smoke(int number, spa::NodeSlot member, const char* file, spa::Spot position, int z) {
-    return {number, member, file, position, z, Kind::Smoke};
+    return {number, member, file, position, z, Placement::Smoke};
 }
 
 constexpr NodeRow kNodes[] = {
@@ -84,8 +85,8 @@ constexpr NodeRow kNodes[] = {
     sprite(28, slot<&SpaScene::showerHead>, "spasection_shower_back.png", design(5000, 5000), 10).hide(),
     sprite(29, slot<&SpaScene::towelDesks, 1>, "spasection_towel.png", design(638, 80), 10),
     sprite(30, slot<&SpaScene::towelDrags, 1>, "spasection_towel-1.png", design(2000, 2000), 10),
-    sprite(31, slot<&SpaScene::nextArrow>, "next_btn.png", design(714, 235), 1000),
-    sprite(32, slot<&SpaScene::prevArrow>, "prev_btn.png", design(55, 235), 1000).withOpacity(50),
+    sprite(31, slot<&SpaScene::toolArrows, &PageArrows::nextArrow>, "next_btn.png", design(714, 235), 1000),
+    sprite(32, slot<&SpaScene::toolArrows, &PageArrows::prevArrow>, "prev_btn.png", design(55, 235), 1000).withOpacity(50),
     // Pages 2 to 4, parked off the right edge.
     sprite(33, slot<&SpaScene::lotionBottles, 1>, "spasection_lotion.png", design(1524, 100), 10),
     sprite(34, slot<&SpaScene::lotionAppliers, 1>, "spasection_lotion_aaply.png", design(1524, 120), 10).turned(10),
@@ -176,28 +177,25 @@ static_assert(numberedInOrder(), "the node table lists nodes 1 to 103 in creatio
 
 void SpaScene::buildNodes() {
     for (const NodeRow& row : kNodes) {
-        eng::Node* node = nullptr;
-        if (row.kind == Kind::Sprite) {
-            eng::Sprite* sprite = addSprite(row.file, row.position.on(*this), row.z);
-            sprite->setScaleX(static_cast<float>(row.scaleFactor * scaleX));
-            sprite->setScaleY(static_cast<float>(row.scaleFactor * scaleY));
-            if (row.turnsAboutFoot) sprite->setAnchorPoint({0.5f, 0});
-            node = sprite;
-        } else {
-            eng::ParticleSystem* system = eng::ParticleSystem::create(row.file);
-            system->setPosition(row.position.on(*this));
-            if (row.kind == Kind::Spray) {
+        eng::Node* node = row.member.create(*this, row.file);
+        node->setPosition(row.position.on(*this));
+        switch (row.placement) {
+            case Placement::OnGrid:
+                node->setScaleX(static_cast<float>(row.scaleFactor * scaleX));
+                node->setScaleY(static_cast<float>(row.scaleFactor * scaleY));
+                break;
+            case Placement::Spray:
                 // Both calls are scaleX: these sprays ignore the y grid.
-                system->setScale(scaleX);
-                system->setScale(scaleX);
-            }
-            addChild(system, row.z);
-            node = system;
+                node->setScale(scaleX);
+                node->setScale(scaleX);
+                break;
+            case Placement::Smoke: break;
         }
+        if (row.turnsAboutFoot) node->setAnchorPoint({0.5f, 0});
+        addChild(node, row.z);
         if (row.hidden) node->setVisible(false);
         node->setOpacity(static_cast<std::uint8_t>(row.opacity));
         if (row.rotation != 0) node->setRotation(row.rotation);
-        row.member.write(*this, node);
     }
 }
 

@@ -146,7 +146,6 @@ void SpaScene::runTransition(int row) {
 }
 
 void SpaScene::turnPage(int fromPage, int toPage) {
-    toolPage = toPage;
     for (int row = 0; row < static_cast<int>(std::size(kTransitions)); ++row)
         if (kTransitions[row].fromPage == fromPage && kTransitions[row].toPage == toPage) runTransition(row);
 }
@@ -155,7 +154,6 @@ void SpaScene::pressPageArrows() {
     toolArrows.handlePress(
         *this, [this](int oldIndex, int newIndex) { turnPage(oldIndex + 1, newIndex + 1); },
         [this] { TapSound2(); });
-    toolPageIndex = toolArrows.page;
 }
 
 }  // namespace game

@@ -75,7 +75,7 @@ constexpr PickUpRow kPickUps[] = {
 
 void SpaScene::pickUpTools() {
     for (const PickUpRow& row : kPickUps) {
-        if (row.page != toolPage) continue;
+        if (row.page != toolPage()) continue;
         if (!touchHit(row.landsOn.of(*this)) && !touchHit(row.orLandsOn.of(*this))) continue;
         for (const Raise& raise : row.raises)
             if (raise.node) reorderChild(raise.node.of(*this), raise.z);

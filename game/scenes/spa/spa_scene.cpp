@@ -44,7 +44,7 @@ struct SpaDragTable {
     };
 };
 
-SpaScene::SpaScene() : HeldToolScene(kSpaPanel) {}
+SpaScene::SpaScene() : HeldToolScene(kSpaPanel, kSpaToolPanelArrows) {}
 
 SpaScene* SpaScene::create() { return makeLayer<SpaScene>(); }
 
@@ -54,22 +54,15 @@ bool SpaScene::init() {
     if (!ActivityScene::init()) return false;
     AdmobHelper::getInstance()->openURL(kHostCommand);
 
-    // The treatment state of a fresh facial; every other member starts at 0.
-    toolPage = 1;
+    // The treatment state of a fresh facial; every other member starts at 0,
+    // and the panel starts on page 1 when the set-up ends.
     activeTool = SpaTool::None;
     currentPimple = 0;
     steamerReady = 1;
 
     readDesignGrid();
     buildNodes();
-    toolArrows.nextArrow = nextArrow;
-    toolArrows.prevArrow = prevArrow;
-    toolArrows.reset();
-    toolPageIndex = toolArrows.page;
-
-    settings_Setup();
-    settings_ApplyMusic();
-    registerTouchListener();
+    finishSetUp();
     return true;
 }
 

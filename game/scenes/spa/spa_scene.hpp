@@ -3,7 +3,6 @@
 #pragma once
 
 #include "chrome/held_tool_scene.hpp"
-#include "chrome/page_arrows.hpp"
 
 namespace eng {
 class Animate;
@@ -84,12 +83,12 @@ public:
     eng::Sprite* watchHand = nullptr;
     eng::Sprite* watchFace = nullptr;
     eng::Sprite* watchCentre = nullptr;
-    eng::Sprite* nextArrow = nullptr;
-    eng::Sprite* prevArrow = nullptr;
 
+    // nextArrow() and prevArrow() (inherited) are the tool panel's arrows;
     // activeTool (inherited) holds the SpaTool code of the tool in the hand.
-    int toolPage = 0;
-    int toolPageIndex = 0;
+    // The arrows' page counter, 0 to 6, and the page it shows, 1 to 7.
+    int toolPageIndex() const { return toolArrows.page; }
+    int toolPage() const { return toolPageIndex() + 1; }
     int cucumberDone = 0;
     int darkSpotDone = 0;
     eng::ParticleSystem* lastWhiteStars = nullptr;
@@ -170,8 +169,6 @@ private:
     void startWatch(void (SpaScene::*endCall)());
     void endWatch();
     void parkEyeItems(eng::Sprite* const (&items)[3]);
-
-    PageArrows toolArrows{kSpaToolPanelArrows};
 };
 
 }  // namespace game

@@ -17,7 +17,6 @@ const char* const kStarsKey = "ParticalWhiteStars";
 }  // namespace
 
 void SpaScene::dragSteamer(int) {
-    toolPage = 7;
     steamer->setPosition(touchPoint);
     closedEyes->setVisible(true);
     steamSmoke->setPosition(touchPoint + eng::Vec2{0, static_cast<float>(kSteamAboveSteamer * scaleY)});

@@ -73,14 +73,14 @@ protected:
 
     // The page shown is the held tool's, as the arrows and the tools say.
     void expectPageShown(int page) const {
-        EXPECT_EQ(scene->toolPage, page);
+        EXPECT_EQ(scene->toolPage(), page);
         const PageLook& look = kPageLooks[page - 1];
         expectAt(icon(2 * page - 1), at(look.left), "the page's left tool");
         expectAt(icon(2 * page), at(look.right), "the page's right tool");
-        EXPECT_EQ(scene->prevArrow->getOpacity(), look.prevOpacity);
-        EXPECT_EQ(scene->nextArrow->getOpacity(), look.nextOpacity);
-        EXPECT_EQ(scene->prevArrow->getNumberOfRunningActions(), 0u) << "no squash";
-        EXPECT_EQ(scene->nextArrow->getNumberOfRunningActions(), 0u) << "no squash";
+        EXPECT_EQ(scene->prevArrow()->getOpacity(), look.prevOpacity);
+        EXPECT_EQ(scene->nextArrow()->getOpacity(), look.nextOpacity);
+        EXPECT_EQ(scene->prevArrow()->getNumberOfRunningActions(), 0u) << "no squash";
+        EXPECT_EQ(scene->nextArrow()->getNumberOfRunningActions(), 0u) << "no squash";
     }
 
     std::vector<std::size_t> iconActions() const {
@@ -171,7 +171,7 @@ TEST_P(HairwashFingersTest, AnotherFingerNeitherPicksUpNorTurnsNorMovesNorWorksN
                     EXPECT_THAT(gameLog(), ElementsAre(liftLine(at(kOwnerSecond))));
                 else
                     EXPECT_THAT(gameLog(), IsEmpty()) << "a cancel logs nothing";
-                EXPECT_EQ(scene->toolPage, page);
+                EXPECT_EQ(scene->toolPage(), page);
                 if (!drag.shower) {
                     seconds(0.5);
                     expectAt(scene->*drag.follower, at(384, -500), "slid off below the screen");
@@ -221,7 +221,7 @@ TEST_P(HairwashFingersTest, APressWithTheOwnersIdAfterItsLostEndSendsTheToolHome
         EXPECT_EQ(scene->activeTool, row.heldAfter);
         EXPECT_FALSE(scene->closedEyes->isVisible());
         EXPECT_EQ(layerOpacity(row.held), row.layerAfterPress) << "the new press works nothing";
-        EXPECT_EQ(scene->toolPage, row.pageAfter);
+        EXPECT_EQ(scene->toolPage(), row.pageAfter);
         EXPECT_EQ(icon(row.held)->getNumberOfRunningActions(), row.heldAfter == row.held ? 0u : 1u)
             << "its hint again, stopped again by a new pick-up";
         const testing::StepDrag& drag = testing::stepDrag(row.held);
@@ -260,7 +260,7 @@ TEST_P(HairwashFingersTest, ACancelOfAFingerThatHoldsNothingChangesNothing) {
     pressAt(at(714, 235), kFingerB);
     log().clear();
     cancelAt(at(714, 235), kFingerB);
-    EXPECT_EQ(scene->toolPage, 2);
+    EXPECT_EQ(scene->toolPage(), 2);
     expectAt(scene->shampoo2, at(230, 140));
     EXPECT_THAT(gameLog(), IsEmpty());
 }

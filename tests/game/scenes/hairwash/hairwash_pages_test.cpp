@@ -68,14 +68,14 @@ TEST_P(HairwashPagesTest, EachArrowPressTurnsClampsDimsSoundsLogsAndSquashes) {
     int row = 0;
     for (const Press& press : presses) {
         SCOPED_TRACE("press " + std::to_string(++row));
-        eng::Sprite* arrow = press.arrow == Next ? scene->nextArrow : scene->prevArrow;
+        eng::Sprite* arrow = press.arrow == Next ? scene->nextArrow() : scene->prevArrow();
         audio().clear();
         log().clear();
         pressAt(arrow->getPosition());
-        EXPECT_EQ(scene->toolPage, press.pageAfter);
+        EXPECT_EQ(scene->toolPage(), press.pageAfter);
         EXPECT_THAT(gameLog(), ::testing::ElementsAre("Next : " + std::to_string(press.logged)));
-        EXPECT_EQ(scene->prevArrow->getOpacity(), press.prevOpacity);
-        EXPECT_EQ(scene->nextArrow->getOpacity(), press.nextOpacity);
+        EXPECT_EQ(scene->prevArrow()->getOpacity(), press.prevOpacity);
+        EXPECT_EQ(scene->nextArrow()->getOpacity(), press.nextOpacity);
         if (press.taps)
             EXPECT_THAT(effectsPlayed(), ::testing::ElementsAre("Tap_Sound.mp3"));
         else
@@ -98,9 +98,9 @@ TEST_P(HairwashPagesTest, APressElsewhereLeavesAnOpenSettingsPanelOpen) {
     tapNode(scene->settingsItem);
     seconds(0.5);
     ASSERT_FALSE(scene->settingsClosed);
-    tapAt(scene->nextArrow->getPosition());
+    tapAt(scene->nextArrow()->getPosition());
     EXPECT_FALSE(scene->settingsClosed);
-    EXPECT_EQ(scene->toolPage, 2) << "and the press still counts";
+    EXPECT_EQ(scene->toolPage(), 2) << "and the press still counts";
     EXPECT_TRUE(scene->homeItem->isEnabled());
 }
 

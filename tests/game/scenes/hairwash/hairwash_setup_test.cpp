@@ -88,8 +88,8 @@ protected:
             {s.towelDesk, "spasection_towel.png", at(-534, 98), 15},
             {s.towelDrag, "spasection_towel-1.png", at(534, 98), 15, kHidden},
             {s.toolPanel, "spasection_toolpanel.png", at(384, 83), 10},
-            {s.nextArrow, "next_btn.png", at(714, 235), 100},
-            {s.prevArrow, "prev_btn.png", at(55, 235), 100, true, 50},
+            {s.nextArrow(), "next_btn.png", at(714, 235), 100},
+            {s.prevArrow(), "prev_btn.png", at(55, 235), 100, true, 50},
         };
     }
 };
@@ -168,7 +168,7 @@ TEST_P(HairwashSetUpTest, StartsOnStepOneWithNothingHeldAndTheClosedHairWashPane
     EXPECT_EQ(scene->visibleSize.width, GetParam().width == 1080 ? 576 : 768);
     EXPECT_EQ(scene->touchPoint, (eng::Vec2{0, 0}));
     EXPECT_EQ(scene->activeTool, 0);
-    EXPECT_EQ(scene->toolPage, 1);
+    EXPECT_EQ(scene->toolPage(), 1);
     EXPECT_EQ(scene->finaleCount, 0);
     EXPECT_EQ(scene->toolLoop.loopEffectPlaying, 0);
     EXPECT_EQ(scene->lastCelebration, nullptr);
@@ -223,13 +223,13 @@ TEST_P(HairwashSetUpTest, TheRestartItemBuildsAFreshSceneWhateverTheOldOneHadDon
     scene = runningLayerAs<HairwashScene>();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene, old);
-    EXPECT_EQ(scene->toolPage, 1);
+    EXPECT_EQ(scene->toolPage(), 1);
     EXPECT_EQ(scene->lather1->getOpacity(), 0);
     EXPECT_TRUE(scene->stepReady[1]);
     EXPECT_TRUE(scene->settingsClosed);
     expectAt(scene->shampoo1, at(230, 140));
     expectAt(scene->shampoo2, at(-230, 140));
-    EXPECT_EQ(scene->prevArrow->getOpacity(), 50);
+    EXPECT_EQ(scene->prevArrow()->getOpacity(), 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, HairwashSetUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),

@@ -85,8 +85,8 @@ protected:
 
     // Turns the tool panel with its arrows until `page` is shown.
     void pageTo(int page) {
-        while (scene->toolPage < page) tapAt(scene->nextArrow->getPosition());
-        while (scene->toolPage > page) tapAt(scene->prevArrow->getPosition());
+        while (scene->toolPage() < page) tapAt(scene->nextArrow()->getPosition());
+        while (scene->toolPage() > page) tapAt(scene->prevArrow()->getPosition());
     }
 
     // Shows the step's page and presses on its tool (the touch stays down).

@@ -35,7 +35,7 @@ TEST_P(SpaBlemishTest, TheTweezersPluckAHairWithASnapAndItFliesAway) {
     pickUp(spa->tweezers);
     const eng::Vec2 neighbour = spa->strayHairs[7]->getPosition();
     moveTo(fingerFor(spa->strayHairs[5], -130, 45));
-    EXPECT_EQ(spa->toolPage, 5);
+    EXPECT_EQ(spa->toolPage(), 5);
     EXPECT_EQ(spa->tweezers->getPosition(), spa->touchPoint + at(-50, 20));
     EXPECT_TRUE(spa->closedEyes->isVisible());
     EXPECT_THAT(effectsPlayed(), ElementsAre("Twizzer.mp3"));
@@ -185,7 +185,7 @@ TEST_P(SpaBlemishTest, ThePowderFadesOnlyTheShadowsOfStartedPimples) {
     moves(85, onShadow1);
     EXPECT_EQ(spa->acneShadows[1]->getOpacity(), 255);
     EXPECT_EQ(spa->powderBrush->getPosition(), spa->touchPoint + at(-10, 50));
-    EXPECT_EQ(spa->toolPage, 6);
+    EXPECT_EQ(spa->toolPage(), 6);
 
     spa->pimpleStarted[2] = 1;
     const eng::Vec2 onShadow2 = fingerFor(spa->acneShadows[2], -15, 100);

@@ -64,7 +64,7 @@ TEST_P(SpaCleansingTest, ACreamFillsItsMaskIn85MovesAndIsDoneOneMoveAfterTheCele
         EXPECT_EQ(spa->maskDone[page], 1);
         EXPECT_EQ(bells(), 1);
         EXPECT_EQ(spa->faceMasks[page]->getLocalZOrder(), 3);
-        EXPECT_EQ(spa->toolPage, page);
+        EXPECT_EQ(spa->toolPage(), page);
         releaseAt(onMask(page));
     }
 }
@@ -185,7 +185,7 @@ TEST_P(SpaCleansingTest, ATowelDriesEveryDropWhereverItGoes) {
     expectWettableDrops(0);
     EXPECT_EQ(bells(), 10);   // one celebration for each drop dried
     EXPECT_EQ(spa->towelDrags[3]->getPosition(), spa->touchPoint);
-    EXPECT_EQ(spa->toolPage, 3);
+    EXPECT_EQ(spa->toolPage(), 3);
     moves(3, away);
     EXPECT_EQ(bells(), 10);
     expectWettableDrops(0);

@@ -52,10 +52,10 @@ struct HeldTool {
 
 const HeldTool kHeldTools[] = {
     {"shower of page 1", 2, 1, M(showers[1]), M(showerHead), -20, 45, 383.001221, 512.998413, M(waterDrops[1]),
-     true, M(nextArrow), M(towelDesks[1]), M(towelDrags[1]), 2000, 2000, M(towelDesks[1]), 638, 80,
+     true, M(nextArrow()), M(towelDesks[1]), M(towelDrags[1]), 2000, 2000, M(towelDesks[1]), 638, 80,
      M(lotionBottles[1]), 1524, 100, 50, 255, PutAway::ShowerBackOnPanel},
     {"lotion 1", 4, 2, M(lotionBottles[1]), M(lotionAppliers[1]), 0, 0, 384.997955, 518.988525, M(faceMasks[2]),
-     false, M(prevArrow), M(showers[2]), M(showerHead), 5000, 5000, M(towelDesks[2]), 638, 80, M(towelDesks[1]),
+     false, M(prevArrow()), M(showers[2]), M(showerHead), 5000, 5000, M(towelDesks[2]), 638, 80, M(towelDesks[1]),
      -500, 80, 255, 255, PutAway::ApplierEasesToItsSlot},
 };
 
@@ -141,10 +141,10 @@ protected:
         else
             EXPECT_THAT(gameLog(), IsEmpty());
         // No page turned: the counter, the arrows and the tools of the page stay.
-        EXPECT_EQ(spa->toolPage, tool.page);
-        EXPECT_EQ(spa->toolPageIndex, tool.page - 1);
-        EXPECT_EQ(spa->prevArrow->getOpacity(), tool.prevArrowOpacity);
-        EXPECT_EQ(spa->nextArrow->getOpacity(), tool.nextArrowOpacity);
+        EXPECT_EQ(spa->toolPage(), tool.page);
+        EXPECT_EQ(spa->toolPageIndex(), tool.page - 1);
+        EXPECT_EQ(spa->prevArrow()->getOpacity(), tool.prevArrowOpacity);
+        EXPECT_EQ(spa->nextArrow()->getOpacity(), tool.nextArrowOpacity);
         seconds(0.5);
         expectAt(tool.pageTool(*spa), tool.pageToolX, tool.pageToolY);
         expectAt(tool.awayTool(*spa), tool.awayToolX, tool.awayToolY);

@@ -50,7 +50,7 @@ protected:
     // Pages forward with the next arrow and lets the moves end; the taps'
     // sounds are forgotten.
     void turnToPage(int page) {
-        while (spa->toolPage < page) tapNode(spa->nextArrow);
+        while (spa->toolPage() < page) tapNode(spa->nextArrow());
         seconds(0.5);
         audio().clear();
     }

@@ -107,11 +107,11 @@ TEST_P(SpaPagesTest, TheArrowsWalkAllSevenPagesAndClampAtBothEnds) {
         SCOPED_TRACE(step.line);
         log().clear();
         audio().clear();
-        tapNode(step.next ? spa->nextArrow : spa->prevArrow);
-        EXPECT_EQ(spa->toolPageIndex, step.index);
-        EXPECT_EQ(spa->toolPage, step.page);
-        EXPECT_EQ(spa->prevArrow->getOpacity(), step.prevOpacity);
-        EXPECT_EQ(spa->nextArrow->getOpacity(), step.nextOpacity);
+        tapNode(step.next ? spa->nextArrow() : spa->prevArrow());
+        EXPECT_EQ(spa->toolPageIndex(), step.index);
+        EXPECT_EQ(spa->toolPage(), step.page);
+        EXPECT_EQ(spa->prevArrow()->getOpacity(), step.prevOpacity);
+        EXPECT_EQ(spa->nextArrow()->getOpacity(), step.nextOpacity);
         EXPECT_THAT(gameLog(), ::testing::Contains(step.line));
         EXPECT_EQ(taps(), step.sound);
         seconds(0.6);
@@ -120,16 +120,16 @@ TEST_P(SpaPagesTest, TheArrowsWalkAllSevenPagesAndClampAtBothEnds) {
 
 TEST_P(SpaPagesTest, ThePreviousArrowOnANewSceneBouncesAndMovesNothing) {
     const eng::Vec2 soapAt = spa->soapDesk->getPosition();
-    tapNode(spa->prevArrow);
+    tapNode(spa->prevArrow());
     EXPECT_THAT(gameLog(), ::testing::Contains("Next : -1"));
-    EXPECT_EQ(spa->toolPageIndex, 0);
-    EXPECT_EQ(spa->toolPage, 1);
-    EXPECT_EQ(spa->prevArrow->getOpacity(), 50);
+    EXPECT_EQ(spa->toolPageIndex(), 0);
+    EXPECT_EQ(spa->toolPage(), 1);
+    EXPECT_EQ(spa->prevArrow()->getOpacity(), 50);
     EXPECT_EQ(taps(), 0);
-    EXPECT_EQ(spa->prevArrow->getNumberOfRunningActions(), 1u);   // the bounce
+    EXPECT_EQ(spa->prevArrow()->getNumberOfRunningActions(), 1u);   // the bounce
     seconds(0.6);
     EXPECT_EQ(spa->soapDesk->getPosition(), soapAt);
-    EXPECT_FLOAT_EQ(spa->prevArrow->getScaleX(), spa->scaleX);
+    EXPECT_FLOAT_EQ(spa->prevArrow()->getScaleX(), spa->scaleX);
 }
 
 TEST_P(SpaPagesTest, EachTurnMovesBothPagesInHalfASecondAndResetsTheMasks) {
@@ -138,7 +138,7 @@ TEST_P(SpaPagesTest, EachTurnMovesBothPagesInHalfASecondAndResetsTheMasks) {
         const bool forward = turn.to > turn.from;
         // Foam built up on the masks before the turn does not survive it.
         for (int p = 1; p <= 4; ++p) spa->faceMasks[p]->setOpacity(120);
-        tapNode(forward ? spa->nextArrow : spa->prevArrow);
+        tapNode(forward ? spa->nextArrow() : spa->prevArrow());
         for (const MaskAfter& mask : turn.masks) {
             expectAt(spa->faceMasks[mask.mask], mask.x, mask.y);
             EXPECT_EQ(spa->faceMasks[mask.mask]->getOpacity(), 0);
@@ -160,18 +160,18 @@ TEST_P(SpaPagesTest, FinishedEyeTreatmentsKeepTheirItemsAtScaleZeroOnTheirTurnsO
     spa->cucumberDone = 1;
     spa->darkSpotDone = 1;
     // 4 → 5 touches neither item.
-    tapNode(spa->nextArrow);
+    tapNode(spa->nextArrow());
     EXPECT_FLOAT_EQ(spa->cucumberSlices[1]->getScaleX(), spa->scaleX);
     EXPECT_FLOAT_EQ(spa->darkSpotCreams[1]->getScaleX(), spa->scaleX);
     seconds(0.5);
-    tapNode(spa->nextArrow);   // 5 → 6: the slices
+    tapNode(spa->nextArrow());   // 5 → 6: the slices
     for (int side = 1; side <= 2; ++side) {
         EXPECT_FLOAT_EQ(spa->cucumberSlices[side]->getScaleX(), 0);
         EXPECT_FLOAT_EQ(spa->cucumberSlices[side]->getScaleY(), 0);
         EXPECT_FLOAT_EQ(spa->darkSpotCreams[side]->getScaleX(), spa->scaleX);
     }
     seconds(0.5);
-    tapNode(spa->nextArrow);   // 6 → 7: the creams
+    tapNode(spa->nextArrow());   // 6 → 7: the creams
     for (int side = 1; side <= 2; ++side) EXPECT_FLOAT_EQ(spa->darkSpotCreams[side]->getScaleY(), 0);
 
     // With the flags clear, no turn changes a scale.
@@ -180,9 +180,9 @@ TEST_P(SpaPagesTest, FinishedEyeTreatmentsKeepTheirItemsAtScaleZeroOnTheirTurnsO
     spa->cucumberSlices[1]->setScale(1);
     spa->darkSpotCreams[1]->setScale(1);
     seconds(0.5);
-    tapNode(spa->prevArrow);
+    tapNode(spa->prevArrow());
     seconds(0.5);
-    tapNode(spa->prevArrow);
+    tapNode(spa->prevArrow());
     EXPECT_FLOAT_EQ(spa->cucumberSlices[1]->getScaleX(), 1);
     EXPECT_FLOAT_EQ(spa->darkSpotCreams[1]->getScaleX(), 1);
 }
@@ -191,9 +191,9 @@ TEST_P(SpaPagesTest, WithThePanelOpenAnArrowClosesItAndStillTurnsThePage) {
     tapNode(spa->settingsItem);
     seconds(0.5);
     ASSERT_FALSE(spa->settingsClosed);
-    tapNode(spa->nextArrow);
+    tapNode(spa->nextArrow());
     EXPECT_TRUE(spa->settingsClosed);
-    EXPECT_EQ(spa->toolPage, 2);
+    EXPECT_EQ(spa->toolPage(), 2);
 }
 
 SPA_ON_BOTH_FRAMES(SpaPagesTest);

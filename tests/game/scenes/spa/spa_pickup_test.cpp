@@ -96,7 +96,7 @@ TEST_P(SpaPickUpTest, TheApplierAndThePowderBoxAlsoPickUpTheirTool) {
 }
 
 TEST_P(SpaPickUpTest, AToolLeavingItsPageIsNotPickedUp) {
-    tapNode(spa->nextArrow);   // page 2; the soap has just started to slide away
+    tapNode(spa->nextArrow());   // page 2; the soap has just started to slide away
     ASSERT_GT(spa->soapDesk->getBoundingBox().minX(), 0);   // still on the screen
     pressAt(centreOf(spa->soapDesk));
     EXPECT_EQ(spa->activeTool, 0);

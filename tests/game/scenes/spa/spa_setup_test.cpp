@@ -79,8 +79,8 @@ const Row kNodes[] = {
     Row{28, M(showerHead), "spasection_shower_back.png", D(5000, 5000), 10}.hidden(),
     Row{29, M(towelDesks[1]), "spasection_towel.png", D(638, 80), 10},
     Row{30, M(towelDrags[1]), "spasection_towel-1.png", D(2000, 2000), 10},
-    Row{31, M(nextArrow), "next_btn.png", D(714, 235), 1000},
-    Row{32, M(prevArrow), "prev_btn.png", D(55, 235), 1000}.opacity(50),
+    Row{31, M(nextArrow()), "next_btn.png", D(714, 235), 1000},
+    Row{32, M(prevArrow()), "prev_btn.png", D(55, 235), 1000}.opacity(50),
     Row{33, M(lotionBottles[1]), "spasection_lotion.png", D(1524, 100), 10},
     Row{34, M(lotionAppliers[1]), "spasection_lotion_aaply.png", D(1524, 120), 10}.rotation(10),
     Row{35, M(waterSprays[2]), "water_Shower.plist", R(2000, 2000), 10}.spray(),
@@ -221,8 +221,8 @@ TEST_P(SpaSetUpTest, DrawsTheNodesByZThenInTableOrderWithThePanelLast) {
 }
 
 TEST_P(SpaSetUpTest, StartsOnPageOneWithNoToolHeldAndEveryTreatmentOpen) {
-    EXPECT_EQ(spa->toolPage, 1);
-    EXPECT_EQ(spa->toolPageIndex, 0);
+    EXPECT_EQ(spa->toolPage(), 1);
+    EXPECT_EQ(spa->toolPageIndex(), 0);
     EXPECT_EQ(spa->activeTool, 0);
     EXPECT_EQ(spa->currentPimple, 0);
     EXPECT_EQ(spa->steamerReady, 1);

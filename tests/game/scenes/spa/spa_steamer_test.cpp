@@ -82,9 +82,9 @@ TEST_P(SpaSteamerTest, TheSteamerSnapsBelowTheFaceWhenTheSteamingStarts) {
     EXPECT_EQ(spa->dirtyFace2->getNumberOfRunningActions(), 1u);
     // Let go and page away: the stars still come, and the steamer lands on the panel shown.
     releaseAt(spa->steamer->getPosition());
-    tapNode(spa->prevArrow);
+    tapNode(spa->prevArrow());
     seconds(3);
-    EXPECT_EQ(spa->toolPage, 6);
+    EXPECT_EQ(spa->toolPage(), 6);
     EXPECT_EQ(spa->steamer->getPosition(), at(565, 125));
     EXPECT_NE(spa->lastWhiteStars, nullptr);
 }
