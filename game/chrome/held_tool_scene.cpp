@@ -10,9 +10,7 @@ namespace game {
 
 void HeldToolScene::finishSetUp() {
     toolArrows.reset();
-    settings_Setup();
-    settings_ApplyMusic();
-    registerTouchListener();
+    ActivityScene::finishSetUp();
 }
 
 bool HeldToolScene::touchBegan(eng::Touch* touch, eng::Event*) {

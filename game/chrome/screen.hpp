@@ -107,6 +107,19 @@ private:
     std::vector<LoopingSound*> loops_;
 };
 
+// Gives the screen class T, derived through here from Base, the two
+// factories every screen has by these names: create, the layer factory, and
+// createScene, the scene factory.
+template <class T, class Base = Screen>
+class WithFactories : public Base {
+public:
+    static T* create() { return Screen::makeLayer<T>(); }
+    static eng::Scene* createScene() { return Screen::makeScene<T>(); }
+
+protected:
+    using Base::Base;
+};
+
 template <class T>
 T* Screen::makeLayer() {
     T* layer = new (std::nothrow) T();

@@ -19,10 +19,6 @@ constexpr double kPlayPulseFactor = 1.1;
 
 }  // namespace
 
-HelloWorld* HelloWorld::create() { return makeLayer<HelloWorld>(); }
-
-eng::Scene* HelloWorld::createScene() { return makeScene<HelloWorld>(); }
-
 bool HelloWorld::init() {
     if (!Screen::init()) return false;
     readDesignGrid();

@@ -5,11 +5,8 @@
 
 namespace game {
 
-class HelloWorld : public Screen {
+class HelloWorld : public WithFactories<HelloWorld> {
 public:
-    static HelloWorld* create();
-    static eng::Scene* createScene();
-
     bool init() override;
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
     void touchMoved(eng::Touch* touch, eng::Event* event) override;

@@ -48,10 +48,6 @@ constexpr ActivityButton kActivityButtons[] = {
 
 }  // namespace
 
-Level_Screen* Level_Screen::create() { return makeLayer<Level_Screen>(); }
-
-eng::Scene* Level_Screen::createScene() { return makeScene<Level_Screen>(); }
-
 bool Level_Screen::init() {
     if (!Screen::init()) return false;
     AdmobHelper::getInstance()->openURL(kAdUnitId);

@@ -5,11 +5,8 @@
 
 namespace game {
 
-class Level_Screen : public Screen {
+class Level_Screen : public WithFactories<Level_Screen> {
 public:
-    static Level_Screen* create();
-    static eng::Scene* createScene();
-
     bool init() override;
     bool touchBegan(eng::Touch* touch, eng::Event* event) override;
     void touchMoved(eng::Touch* touch, eng::Event* event) override;

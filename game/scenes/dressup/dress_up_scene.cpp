@@ -12,11 +12,7 @@ constexpr int kLastItem = 9;
 }  // namespace
 
 DressUpScene::DressUpScene()
-    : CategoryDeskScene(kDressUpPanel, kDressUpCategoryBarArrows, kDressUpSideDesk, &deskLayoutOf, &barPageOf) {}
-
-DressUpScene* DressUpScene::create() { return makeLayer<DressUpScene>(); }
-
-eng::Scene* DressUpScene::createScene() { return makeScene<DressUpScene>(); }
+    : WithFactories(kDressUpPanel, kDressUpCategoryBarArrows, kDressUpSideDesk, &deskLayoutOf, &barPageOf) {}
 
 bool DressUpScene::init() {
     if (!ActivityScene::init()) return false;

@@ -15,11 +15,9 @@ struct DressBurst;
 // The row of its settings panel, with the scenes it leads to.
 extern const SettingsVariant kDressUpPanel;
 
-class DressUpScene : public CategoryDeskScene<DressCategory, kDressCategoryCount> {
+class DressUpScene : public WithFactories<DressUpScene, CategoryDeskScene<DressCategory, kDressCategoryCount>> {
 public:
     DressUpScene();
-    static DressUpScene* create();
-    static eng::Scene* createScene();
 
     bool init() override;
     // The one dispatcher of every press: panel, bar arrows, buttons, desk arrows.

@@ -3,11 +3,7 @@
 
 namespace game {
 
-HairwashScene::HairwashScene() : HeldToolScene(kHairwashPanel, kHairwashToolPanelArrows) {}
-
-HairwashScene* HairwashScene::create() { return makeLayer<HairwashScene>(); }
-
-eng::Scene* HairwashScene::createScene() { return makeScene<HairwashScene>(); }
+HairwashScene::HairwashScene() : WithFactories(kHairwashPanel, kHairwashToolPanelArrows) {}
 
 bool HairwashScene::init() {
     if (!ActivityScene::init()) return false;

@@ -14,15 +14,11 @@ namespace game {
 // The row of its settings panel, with the scenes it leads to.
 extern const SettingsVariant kHairwashPanel;
 
-class HairwashScene : public HeldToolScene {
+class HairwashScene : public WithFactories<HairwashScene, HeldToolScene> {
 public:
     static constexpr int kStepCount = 8;
 
     HairwashScene();
-
-    // The layer factory and the scene factory; null when the set-up fails.
-    static HairwashScene* create();
-    static eng::Scene* createScene();
 
     bool init() override;
 

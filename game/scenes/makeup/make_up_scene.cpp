@@ -64,11 +64,7 @@ constexpr int kCategoryIconZ = 10;
 }  // namespace
 
 MakeUpScene::MakeUpScene()
-    : CategoryDeskScene(kMakeUpPanel, kMakeUpCategoryBarArrows, kMakeUpSideDesk, &deskLayoutOf, &barPageOf) {}
-
-MakeUpScene* MakeUpScene::create() { return makeLayer<MakeUpScene>(); }
-
-eng::Scene* MakeUpScene::createScene() { return makeScene<MakeUpScene>(); }
+    : WithFactories(kMakeUpPanel, kMakeUpCategoryBarArrows, kMakeUpSideDesk, &deskLayoutOf, &barPageOf) {}
 
 bool MakeUpScene::init() {
     if (!ActivityScene::init()) return false;

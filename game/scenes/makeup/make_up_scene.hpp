@@ -16,11 +16,9 @@ struct BarPhase;
 // The row of its settings panel, with the scenes it leads to.
 extern const SettingsVariant kMakeUpPanel;
 
-class MakeUpScene : public CategoryDeskScene<MakeupCategory, kMakeupCategoryCount> {
+class MakeUpScene : public WithFactories<MakeUpScene, CategoryDeskScene<MakeupCategory, kMakeupCategoryCount>> {
 public:
     MakeUpScene();
-    static MakeUpScene* create();
-    static eng::Scene* createScene();
 
     bool init() override;
     // The one dispatcher of every press: panel, bar arrows, icons, desk arrows.

@@ -2,16 +2,9 @@
 // a press on the panel, and the drag branch of the tool in the hand.
 #include "scenes/spa/spa_scene.hpp"
 
-#include "app/admob_helper.hpp"
 #include "scenes/spa/spa_tools.hpp"
 
 namespace game {
-namespace {
-
-constexpr const char* kHostCommand = "LoadingChartboost";
-
-}  // namespace
-
 // The drag branch of each tool, in the order the codes are compared (a
 // friend of the scene, whose branches are private).
 struct SpaDragTable {
@@ -44,15 +37,11 @@ struct SpaDragTable {
     };
 };
 
-SpaScene::SpaScene() : HeldToolScene(kSpaPanel, kSpaToolPanelArrows) {}
-
-SpaScene* SpaScene::create() { return makeLayer<SpaScene>(); }
-
-eng::Scene* SpaScene::createScene() { return makeScene<SpaScene>(); }
+SpaScene::SpaScene() : WithFactories(kSpaPanel, kSpaToolPanelArrows) {}
 
 bool SpaScene::init() {
     if (!ActivityScene::init()) return false;
-    AdmobHelper::getInstance()->openURL(kHostCommand);
+    sendLoadingCommand();
 
     // The treatment state of a fresh facial; every other member starts at 0,
     // and the panel starts on page 1 when the set-up ends.

@@ -18,13 +18,9 @@ struct SpaEyeTreatment;
 // The row of its settings panel, with the scenes it leads to.
 extern const SettingsVariant kSpaPanel;
 
-class SpaScene : public HeldToolScene {
+class SpaScene : public WithFactories<SpaScene, HeldToolScene> {
 public:
     SpaScene();
-
-    // The layer factory and the scene factory; null when the set-up fails.
-    static SpaScene* create();
-    static eng::Scene* createScene();
 
     bool init() override;
 
