@@ -181,7 +181,7 @@ TEST_P(DressUpCategoryBarTest, APickClearsAnyOtherCategoryStandingInTheSlots) {
         expectAt(thumbnail(kShoes, item), at(1200, parkHeights[(item - 1) % 3]), "shoes, parked, left where they are");
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpCategoryBarTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
+ON_BOTH_FRAMES(DressUpCategoryBarTest);
 
 }  // namespace
 }  // namespace game

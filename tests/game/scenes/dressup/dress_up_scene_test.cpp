@@ -301,10 +301,8 @@ TEST_P(MakeUpToDressUpTest, AMakeUpRestartClearsTheChoicesBeforeDressUp) {
     expectLook(*scene, nullptr, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpSetUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::deskSceneFrameName);
-INSTANTIATE_TEST_SUITE_P(Frames, MakeUpToDressUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::deskSceneFrameName);
+ON_BOTH_FRAMES(DressUpSetUpTest);
+ON_BOTH_FRAMES(MakeUpToDressUpTest);
 
 }  // namespace
 }  // namespace game

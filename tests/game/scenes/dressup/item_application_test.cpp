@@ -230,7 +230,7 @@ TEST_P(DressUpItemTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpItemTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
+ON_BOTH_FRAMES(DressUpItemTest);
 
 }  // namespace
 }  // namespace game

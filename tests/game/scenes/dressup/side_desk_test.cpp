@@ -200,7 +200,7 @@ TEST_P(DressUpSideDeskTest, BeforeAnyCategoryTheParkedArrowsDoNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, DressUpSideDeskTest, ::testing::Values(kFrame1080, kFrame768), deskSceneFrameName);
+ON_BOTH_FRAMES(DressUpSideDeskTest);
 
 }  // namespace
 }  // namespace game

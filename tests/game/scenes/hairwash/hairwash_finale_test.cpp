@@ -101,8 +101,7 @@ TEST_P(HairwashFinaleTest, NoFinaleRunsOnceTheSceneIsReplaced) {
     EXPECT_EQ(bellsRung(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashFinaleTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashFinaleTest);
 
 }  // namespace
 }  // namespace game

@@ -317,8 +317,7 @@ TEST_P(HairwashFingersTest, AnotherFingersTouchesInTheOwnersFramesLeaveTheToolAt
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashFingersTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashFingersTest);
 
 }  // namespace
 }  // namespace game

@@ -104,8 +104,7 @@ TEST_P(HairwashPagesTest, APressElsewhereLeavesAnOpenSettingsPanelOpen) {
     EXPECT_TRUE(scene->homeItem->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashPagesTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashPagesTest);
 
 }  // namespace
 }  // namespace game

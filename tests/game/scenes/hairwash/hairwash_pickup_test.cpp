@@ -155,8 +155,7 @@ TEST_P(HairwashPickUpTest, APickUpAndAReleaseWithoutMovesChangeNoLayerAndPlayOnl
     EXPECT_TRUE(scene->stepReady[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashPickUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashPickUpTest);
 
 }  // namespace
 }  // namespace game

@@ -70,8 +70,7 @@ TEST_P(HairwashPlayTest, PlaysAllEightStepsFromTheActivitySelectAndGoesOnToTheSp
     EXPECT_NE(runningLayerAs<SpaScene>(), nullptr) << "the panel's next item leads to the spa";
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashPlayTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashPlayTest);
 
 }  // namespace
 }  // namespace game

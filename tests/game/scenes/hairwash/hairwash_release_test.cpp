@@ -174,8 +174,7 @@ TEST_P(HairwashReleaseTest, LeavingTheSceneMidDragStopsTheLoop) {
     EXPECT_TRUE(audio().loopingEffectsRunning().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashReleaseTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashReleaseTest);
 
 }  // namespace
 }  // namespace game

@@ -232,8 +232,7 @@ TEST_P(HairwashSetUpTest, TheRestartItemBuildsAFreshSceneWhateverTheOldOneHadDon
     EXPECT_EQ(scene->prevArrow()->getOpacity(), 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashSetUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashSetUpTest);
 
 }  // namespace
 }  // namespace game

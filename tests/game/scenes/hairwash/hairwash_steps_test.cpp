@@ -203,8 +203,7 @@ TEST_P(HairwashStepsTest, TheDryerFadesTheWetHairUnderTheFingerToZeroAndNoFurthe
     EXPECT_EQ(scene->dryHair->getLocalZOrder(), 11) << "raised from 10 when done";
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, HairwashStepsTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::hairwashFrameName);
+ON_BOTH_FRAMES(HairwashStepsTest);
 
 }  // namespace
 }  // namespace game

@@ -13,7 +13,7 @@
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/hairwash/hairwash_scene.hpp"
-#include "support/game_test.hpp"
+#include "support/scene_test.hpp"
 
 namespace game::testing {
 
@@ -55,27 +55,8 @@ inline constexpr StepDrag kStepDrags[] = {
 constexpr const StepDrag& stepDrag(int step) { return kStepDrags[step - 1]; }
 
 // Runs every test on a 1080 × 1920 frame (scaleX 0.75) and on 768 × 1024.
-class HairwashTest : public GameTest, public ::testing::WithParamInterface<eng::Size> {
+class HairwashTest : public SceneTest<HairwashScene> {
 protected:
-    HairwashScene* start() {
-        startEngine(GetParam());
-        scene = runFirstScene<HairwashScene>(&HairwashScene::createScene);
-        EXPECT_NE(scene, nullptr);
-        return scene;
-    }
-
-    // The frame's scaleX; scaleY is 1 on both frames.
-    float sx() const { return GetParam().width == 1080 ? 0.75f : 1.0f; }
-    // A design point on this frame, multiplied in double precision.
-    eng::Vec2 at(double x, double y) const { return {static_cast<float>(x * sx()), static_cast<float>(y)}; }
-
-    static void expectAt(const eng::Node* node, eng::Vec2 expected, const std::string& what = "") {
-        SCOPED_TRACE(what);
-        ASSERT_NE(node, nullptr);
-        EXPECT_NEAR(node->getPosition().x, expected.x, 1e-3);
-        EXPECT_NEAR(node->getPosition().y, expected.y, 1e-3);
-    }
-
     eng::Sprite* icon(int step) const { return scene->*kToolIcons[step - 1]; }
 
     // Makes `step` the current one, as if the steps before had been played.
@@ -141,13 +122,6 @@ protected:
         EXPECT_TRUE(audio().loopingEffectsRunning().empty());
     }
 
-    // The line every lift logs, at a layer point.
-    static std::string liftLine(eng::Vec2 point) {
-        char line[64];
-        std::snprintf(line, sizeof line, "X==>%f,Y==%f", point.x, point.y);
-        return line;
-    }
-
     int count(const std::vector<std::string>& effects, const char* file) const {
         return static_cast<int>(std::count(effects.begin(), effects.end(), file));
     }
@@ -171,11 +145,7 @@ protected:
         return found;
     }
 
-    HairwashScene* scene = nullptr;
 };
 
-inline std::string hairwashFrameName(const ::testing::TestParamInfo<eng::Size>& info) {
-    return info.param.width == 1080 ? "Frame1080x1920" : "Frame768x1024";
-}
 
 }  // namespace game::testing

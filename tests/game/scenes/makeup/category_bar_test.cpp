@@ -302,8 +302,7 @@ TEST_P(CategoryBarTest, APickClearsAnyOtherCategoryStandingInTheSlots) {
         expectAt(thumbnail(8, item), at(1200, parkHeights[(item - 1) % 3]), "lips, parked, left where they are");
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, CategoryBarTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::deskSceneFrameName);
+ON_BOTH_FRAMES(CategoryBarTest);
 
 }  // namespace
 }  // namespace game

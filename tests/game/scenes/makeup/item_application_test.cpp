@@ -223,8 +223,7 @@ TEST_P(ItemApplicationTest, ALiftOnAThumbnailLeavingWithATurnAppliesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ItemApplicationTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::deskSceneFrameName);
+ON_BOTH_FRAMES(ItemApplicationTest);
 
 }  // namespace
 }  // namespace game

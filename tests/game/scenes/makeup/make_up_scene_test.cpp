@@ -186,8 +186,7 @@ TEST_P(MakeUpSetUpTest, TheRoadOfOneTapFromHomeToTheLipsApplied) {
     EXPECT_EQ(BRIDGE_LIPS, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, MakeUpSetUpTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::deskSceneFrameName);
+ON_BOTH_FRAMES(MakeUpSetUpTest);
 
 }  // namespace
 }  // namespace game

@@ -239,8 +239,7 @@ TEST_P(SideDeskTest, BeforeAnyCategoryTheParkedArrowsDoNothing) {
     EXPECT_EQ(scene->deskDownArrow->getOpacity(), 255);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, SideDeskTest, ::testing::Values(testing::kFrame1080, testing::kFrame768),
-                         testing::deskSceneFrameName);
+ON_BOTH_FRAMES(SideDeskTest);
 
 }  // namespace
 }  // namespace game

@@ -33,92 +33,92 @@ class SpaEyesTest : public SpaTest {
 protected:
     // Drags the item of `side` onto its own eye and lets go there.
     void layOnEye(const EyeTreatment& treatment, int side) {
-        pickUp(treatment.item(*spa, side));
-        ASSERT_EQ(spa->activeTool, treatment.codes[side]);
-        moveTo(treatment.target(*spa, side)->getPosition());
+        pickUp(treatment.item(*scene, side));
+        ASSERT_EQ(scene->activeTool, treatment.codes[side]);
+        moveTo(treatment.target(*scene, side)->getPosition());
     }
     bool watchShown() const {
-        return spa->watchFace->isVisible() && spa->watchHand->isVisible() && spa->watchCentre->isVisible();
+        return scene->watchFace->isVisible() && scene->watchHand->isVisible() && scene->watchCentre->isVisible();
     }
     // The five seconds of the watch, from the move that covers the second eye.
     void expectTheWatch(const EyeTreatment& treatment) {
         EXPECT_TRUE(watchShown());
-        const float startAngle = spa->watchHand->getRotation();
+        const float startAngle = scene->watchHand->getRotation();
         // Touches are held: a move and the lift reach nothing, the settings
         // menu still answers.
-        const eng::Vec2 itemAt = treatment.item(*spa, 2)->getPosition();
+        const eng::Vec2 itemAt = treatment.item(*scene, 2)->getPosition();
         moveTo(at(600, 800));
         releaseAt(at(600, 800));
-        EXPECT_EQ(treatment.item(*spa, 2)->getPosition(), itemAt);
-        EXPECT_EQ(spa->activeTool, treatment.codes[2]);
-        tapNode(spa->settingsItem);
-        EXPECT_FALSE(spa->settingsClosed);
+        EXPECT_EQ(treatment.item(*scene, 2)->getPosition(), itemAt);
+        EXPECT_EQ(scene->activeTool, treatment.codes[2]);
+        tapNode(scene->settingsItem);
+        EXPECT_FALSE(scene->settingsClosed);
         frames(146);   // 150 frames: halfway round
-        EXPECT_NEAR(spa->watchHand->getRotation(), startAngle + 180, 1e-2);
+        EXPECT_NEAR(scene->watchHand->getRotation(), startAngle + 180, 1e-2);
         frames(149);
         EXPECT_TRUE(watchShown());
-        EXPECT_EQ(spa->*treatment.done, 0);
+        EXPECT_EQ(scene->*treatment.done, 0);
         frames(1);   // 5 s
         EXPECT_FALSE(watchShown());
-        EXPECT_NEAR(spa->watchHand->getRotation(), startAngle + 360, 1e-3);
-        EXPECT_EQ(spa->*treatment.done, 1);
-        EXPECT_EQ(spa->activeTool, 0);
+        EXPECT_NEAR(scene->watchHand->getRotation(), startAngle + 360, 1e-3);
+        EXPECT_EQ(scene->*treatment.done, 1);
+        EXPECT_EQ(scene->activeTool, 0);
         for (int side = 1; side <= 2; ++side) {
-            eng::Sprite* item = treatment.item(*spa, side);
+            eng::Sprite* item = treatment.item(*scene, side);
             EXPECT_TRUE(item->isVisible());
             EXPECT_FLOAT_EQ(item->getScaleX(), 0);
         }
-        EXPECT_NEAR(treatment.item(*spa, 1)->getPositionX(), 215 * spa->scaleX, 1e-3);
-        EXPECT_NEAR(treatment.item(*spa, 1)->getPositionY(), 100 * spa->scaleY - 1000, 1e-3);
-        EXPECT_NEAR(treatment.item(*spa, 2)->getPositionX(), 245 * spa->scaleX, 1e-3);
-        EXPECT_NEAR(treatment.item(*spa, 2)->getPositionY(), 80 * spa->scaleY - 1000, 1e-3);
+        EXPECT_NEAR(treatment.item(*scene, 1)->getPositionX(), 215 * scene->scaleX, 1e-3);
+        EXPECT_NEAR(treatment.item(*scene, 1)->getPositionY(), 100 * scene->scaleY - 1000, 1e-3);
+        EXPECT_NEAR(treatment.item(*scene, 2)->getPositionX(), 245 * scene->scaleX, 1e-3);
+        EXPECT_NEAR(treatment.item(*scene, 2)->getPositionY(), 80 * scene->scaleY - 1000, 1e-3);
         // The eyes open one second later.
-        EXPECT_TRUE(spa->closedEyes->isVisible());
+        EXPECT_TRUE(scene->closedEyes->isVisible());
         frames(58);
-        EXPECT_TRUE(spa->closedEyes->isVisible());
+        EXPECT_TRUE(scene->closedEyes->isVisible());
         frames(2);
-        EXPECT_FALSE(spa->closedEyes->isVisible());
-        EXPECT_NEAR(treatment.overlay(*spa, 1)->getPositionY(), -600 * spa->scaleY, 1e-3);
-        EXPECT_NEAR(treatment.overlay(*spa, 2)->getPositionY(), -600 * spa->scaleY, 1e-3);
+        EXPECT_FALSE(scene->closedEyes->isVisible());
+        EXPECT_NEAR(treatment.overlay(*scene, 1)->getPositionY(), -600 * scene->scaleY, 1e-3);
+        EXPECT_NEAR(treatment.overlay(*scene, 2)->getPositionY(), -600 * scene->scaleY, 1e-3);
     }
 };
 
 TEST_P(SpaEyesTest, TheCucumbersRestFiveSecondsOnTheWatchThenTheEyesOpen) {
     turnToPage(6);
     layOnEye(kCucumbers, 1);
-    EXPECT_TRUE(spa->cucumberOnEyes[1]->isVisible());
-    EXPECT_FALSE(spa->cucumberSlices[1]->isVisible());
-    EXPECT_FLOAT_EQ(spa->cucumberSlices[1]->getScaleX(), 0);
-    EXPECT_EQ(spa->cucumberTargets[1]->getOpacity(), 0);
+    EXPECT_TRUE(scene->cucumberOnEyes[1]->isVisible());
+    EXPECT_FALSE(scene->cucumberSlices[1]->isVisible());
+    EXPECT_FLOAT_EQ(scene->cucumberSlices[1]->getScaleX(), 0);
+    EXPECT_EQ(scene->cucumberTargets[1]->getOpacity(), 0);
     EXPECT_FALSE(watchShown());
-    releaseAt(spa->touchPoint);
+    releaseAt(scene->touchPoint);
     // Back by the tray, shown, and still unseen at scale 0.
-    EXPECT_EQ(spa->cucumberSlices[1]->getPosition(), at(180, 80));
-    EXPECT_TRUE(spa->cucumberSlices[1]->isVisible());
-    EXPECT_TRUE(spa->closedEyes->isVisible());
+    EXPECT_EQ(scene->cucumberSlices[1]->getPosition(), at(180, 80));
+    EXPECT_TRUE(scene->cucumberSlices[1]->isVisible());
+    EXPECT_TRUE(scene->closedEyes->isVisible());
     // A laid slice has no box: a touch where it lies picks nothing up.
     pressAt(at(180, 80));
-    EXPECT_EQ(spa->activeTool, 0);
+    EXPECT_EQ(scene->activeTool, 0);
     releaseAt(at(180, 80));
 
     layOnEye(kCucumbers, 2);
     expectTheWatch(kCucumbers);
-    EXPECT_NEAR(spa->cucumberOnEyes[1]->getPositionX(), 304.129974 * spa->scaleX, 1e-3);
-    EXPECT_NEAR(spa->cucumberOnEyes[2]->getPositionX(), 459.875458 * spa->scaleX, 1e-3);
+    EXPECT_NEAR(scene->cucumberOnEyes[1]->getPositionX(), 304.129974 * scene->scaleX, 1e-3);
+    EXPECT_NEAR(scene->cucumberOnEyes[2]->getPositionX(), 459.875458 * scene->scaleX, 1e-3);
 }
 
 TEST_P(SpaEyesTest, TheDarkSpotCreamsFirstTakeTheSpotsAwayUnderTheCucumbersX) {
     turnToPage(7);
     layOnEye(kCreams, 1);
-    releaseAt(spa->touchPoint);
+    releaseAt(scene->touchPoint);
     layOnEye(kCreams, 2);
     expectTheWatch(kCreams);
-    EXPECT_NEAR(spa->eyePouches[1]->getPositionX(), 304.129974 * spa->scaleX, 1e-3);
-    EXPECT_NEAR(spa->darkSpots[1]->getPositionX(), 304.129974 * spa->scaleX, 1e-3);
-    EXPECT_NEAR(spa->eyePouches[2]->getPositionX(), 459.875458 * spa->scaleX, 1e-3);
-    EXPECT_NEAR(spa->darkSpots[2]->getPositionX(), 459.875458 * spa->scaleX, 1e-3);
-    EXPECT_NEAR(spa->darkSpots[2]->getPositionY(), -600 * spa->scaleY, 1e-3);
-    EXPECT_EQ(spa->cucumberDone, 0);
+    EXPECT_NEAR(scene->eyePouches[1]->getPositionX(), 304.129974 * scene->scaleX, 1e-3);
+    EXPECT_NEAR(scene->darkSpots[1]->getPositionX(), 304.129974 * scene->scaleX, 1e-3);
+    EXPECT_NEAR(scene->eyePouches[2]->getPositionX(), 459.875458 * scene->scaleX, 1e-3);
+    EXPECT_NEAR(scene->darkSpots[2]->getPositionX(), 459.875458 * scene->scaleX, 1e-3);
+    EXPECT_NEAR(scene->darkSpots[2]->getPositionY(), -600 * scene->scaleY, 1e-3);
+    EXPECT_EQ(scene->cucumberDone, 0);
 }
 
 TEST_P(SpaEyesTest, ALaidItemFollowsTheFingerUnseenAndIsLaidAgainOverItsEye) {
@@ -126,42 +126,42 @@ TEST_P(SpaEyesTest, ALaidItemFollowsTheFingerUnseenAndIsLaidAgainOverItsEye) {
     layOnEye(kCreams, 1);
     const eng::Vec2 away = at(600, 800);
     moveTo(away);
-    EXPECT_EQ(spa->darkSpotCreams[1]->getPosition(), away);
-    EXPECT_FLOAT_EQ(spa->darkSpotCreams[1]->getScaleX(), 0);
-    moveTo(spa->darkSpotTargets[1]->getPosition());
+    EXPECT_EQ(scene->darkSpotCreams[1]->getPosition(), away);
+    EXPECT_FLOAT_EQ(scene->darkSpotCreams[1]->getScaleX(), 0);
+    moveTo(scene->darkSpotTargets[1]->getPosition());
     // Laid again: parked out of reach, the pouch still on the eye, no watch yet.
-    EXPECT_EQ(spa->darkSpotCreams[1]->getPosition(), eng::Vec2(10000, 10000));
-    EXPECT_TRUE(spa->eyePouches[1]->isVisible());
-    EXPECT_EQ(spa->darkSpotTargets[1]->getOpacity(), 0);
+    EXPECT_EQ(scene->darkSpotCreams[1]->getPosition(), eng::Vec2(10000, 10000));
+    EXPECT_TRUE(scene->eyePouches[1]->isVisible());
+    EXPECT_EQ(scene->darkSpotTargets[1]->getOpacity(), 0);
     EXPECT_FALSE(watchShown());
 }
 
 TEST_P(SpaEyesTest, AnItemOnTheOtherEyeOrOffItsEyeCoversNothing) {
     turnToPage(6);
-    pickUp(spa->cucumberSlices[1]);
-    moveTo(spa->cucumberTargets[2]->getPosition());
+    pickUp(scene->cucumberSlices[1]);
+    moveTo(scene->cucumberTargets[2]->getPosition());
     moveTo(at(600, 800));
-    EXPECT_EQ(spa->cucumberTargets[1]->getOpacity(), 255);
-    EXPECT_EQ(spa->cucumberTargets[2]->getOpacity(), 255);
-    EXPECT_FALSE(spa->cucumberOnEyes[2]->isVisible());
+    EXPECT_EQ(scene->cucumberTargets[1]->getOpacity(), 255);
+    EXPECT_EQ(scene->cucumberTargets[2]->getOpacity(), 255);
+    EXPECT_FALSE(scene->cucumberOnEyes[2]->isVisible());
     releaseAt(at(600, 800));
-    EXPECT_EQ(spa->cucumberSlices[1]->getPosition(), at(180, 80));
-    EXPECT_FLOAT_EQ(spa->cucumberSlices[1]->getScaleX(), spa->scaleX);
+    EXPECT_EQ(scene->cucumberSlices[1]->getPosition(), at(180, 80));
+    EXPECT_FLOAT_EQ(scene->cucumberSlices[1]->getScaleX(), scene->scaleX);
 }
 
 TEST_P(SpaEyesTest, OneCoveredEyeWaitsForTheOther) {
     turnToPage(7);
     layOnEye(kCreams, 2);
-    releaseAt(spa->touchPoint);
+    releaseAt(scene->touchPoint);
     seconds(6);
     EXPECT_FALSE(watchShown());
-    EXPECT_EQ(spa->darkSpotDone, 0);
-    EXPECT_TRUE(spa->darkSpots[1]->isVisible());
-    pickUp(spa->darkSpotCreams[1]);
-    EXPECT_EQ(spa->activeTool, 14);
+    EXPECT_EQ(scene->darkSpotDone, 0);
+    EXPECT_TRUE(scene->darkSpots[1]->isVisible());
+    pickUp(scene->darkSpotCreams[1]);
+    EXPECT_EQ(scene->activeTool, 14);
 }
 
-SPA_ON_BOTH_FRAMES(SpaEyesTest);
+ON_BOTH_FRAMES(SpaEyesTest);
 
 }  // namespace
 }  // namespace game::testing

@@ -97,89 +97,89 @@ protected:
         return ids;
     }
     void expectFollowsFinger(const HeldTool& tool, eng::Vec2 finger) {
-        EXPECT_EQ(tool.follower(*spa)->getPosition(), finger + at(tool.followDx, tool.followDy));
+        EXPECT_EQ(tool.follower(*scene)->getPosition(), finger + at(tool.followDx, tool.followDy));
     }
     // A holds the tool over its mask; B presses, works over the mask and
     // ends; then A works on and ends.
     void playTwoFingers(const HeldTool& tool, OtherPress press, End otherEnd, End ownerEnd) {
         turnToPage(tool.page);
         const eng::Vec2 onMask = at(tool.maskX, tool.maskY);
-        pressAt(centreOf(tool.pickUpAt(*spa)), kFingerA);
-        ASSERT_EQ(spa->activeTool, tool.code);
+        pressAt(centreOf(tool.pickUpAt(*scene)), kFingerA);
+        ASSERT_EQ(scene->activeTool, tool.code);
         moveTo(onMask, kFingerA);
         expectFollowsFinger(tool, onMask);
-        ASSERT_EQ(tool.worked(*spa)->getOpacity(), 3);
+        ASSERT_EQ(tool.worked(*scene)->getOpacity(), 3);
         const std::vector<unsigned> loops = audio().loopingEffectsRunning();
         ASSERT_EQ(loops.size(), tool.loops ? 1u : 0u);
-        const bool eyesClosed = spa->closedEyes->isVisible();
+        const bool eyesClosed = scene->closedEyes->isVisible();
 
         // B comes down, works over the mask and goes.
         const std::size_t beforeB = audio().calls().size();
         log().clear();
         const eng::Vec2 bOnMask = onMask + at(40, -40);
-        const eng::Vec2 bPress = press == OtherPress::AnotherTool ? centreOf(tool.otherTool(*spa))
-                                 : press == OtherPress::PageArrow ? centreOf(tool.arrow(*spa))
+        const eng::Vec2 bPress = press == OtherPress::AnotherTool ? centreOf(tool.otherTool(*scene))
+                                 : press == OtherPress::PageArrow ? centreOf(tool.arrow(*scene))
                                  : press == OtherPress::Face      ? bOnMask
                                                                   : at(600, 800);
         pressAt(bPress, kFingerB);
-        EXPECT_EQ(spa->activeTool, tool.code);
+        EXPECT_EQ(scene->activeTool, tool.code);
         moveTo(bOnMask, kFingerB);
         moveTo(bOnMask + at(1, 0), kFingerB);
         expectFollowsFinger(tool, onMask);
-        EXPECT_EQ(tool.worked(*spa)->getOpacity(), 3);
-        expectAt(tool.otherInHand(*spa), tool.otherInHandX, tool.otherInHandY);
-        EXPECT_EQ(tool.otherInHand(*spa)->getLocalZOrder(), 10);
+        EXPECT_EQ(tool.worked(*scene)->getOpacity(), 3);
+        expectAt(tool.otherInHand(*scene), tool.otherInHandX, tool.otherInHandY);
+        EXPECT_EQ(tool.otherInHand(*scene)->getLocalZOrder(), 10);
         end(otherEnd, bOnMask + at(1, 0), kFingerB);
-        EXPECT_EQ(spa->activeTool, tool.code);
+        EXPECT_EQ(scene->activeTool, tool.code);
         expectFollowsFinger(tool, onMask);
-        EXPECT_TRUE(tool.follower(*spa)->isVisible());
-        EXPECT_EQ(spa->closedEyes->isVisible(), eyesClosed);
+        EXPECT_TRUE(tool.follower(*scene)->isVisible());
+        EXPECT_EQ(scene->closedEyes->isVisible(), eyesClosed);
         EXPECT_EQ(audio().loopingEffectsRunning(), loops);
         EXPECT_EQ(callsSince(beforeB).size(), 0u);   // no tap, towel or shower sound, no stop
         if (otherEnd == End::Lift)
-            EXPECT_THAT(gameLog(), ElementsAre(releaseLine(bOnMask + at(1, 0))));
+            EXPECT_THAT(gameLog(), ElementsAre(liftLine(bOnMask + at(1, 0))));
         else
             EXPECT_THAT(gameLog(), IsEmpty());
         // No page turned: the counter, the arrows and the tools of the page stay.
-        EXPECT_EQ(spa->toolPage(), tool.page);
-        EXPECT_EQ(spa->toolPageIndex(), tool.page - 1);
-        EXPECT_EQ(spa->prevArrow()->getOpacity(), tool.prevArrowOpacity);
-        EXPECT_EQ(spa->nextArrow()->getOpacity(), tool.nextArrowOpacity);
+        EXPECT_EQ(scene->toolPage(), tool.page);
+        EXPECT_EQ(scene->toolPageIndex(), tool.page - 1);
+        EXPECT_EQ(scene->prevArrow()->getOpacity(), tool.prevArrowOpacity);
+        EXPECT_EQ(scene->nextArrow()->getOpacity(), tool.nextArrowOpacity);
         seconds(0.5);
-        expectAt(tool.pageTool(*spa), tool.pageToolX, tool.pageToolY);
-        expectAt(tool.awayTool(*spa), tool.awayToolX, tool.awayToolY);
+        expectAt(tool.pageTool(*scene), tool.pageToolX, tool.pageToolY);
+        expectAt(tool.awayTool(*scene), tool.awayToolX, tool.awayToolY);
 
         // A's finger still drags and works.
         const eng::Vec2 onMaskAgain = onMask + at(-30, 20);
         moveTo(onMaskAgain, kFingerA);
         expectFollowsFinger(tool, onMaskAgain);
-        EXPECT_EQ(tool.worked(*spa)->getOpacity(), 6);
+        EXPECT_EQ(tool.worked(*scene)->getOpacity(), 6);
         EXPECT_EQ(audio().loopingEffectsRunning(), loops);
 
         // A's lift or cancel puts the tool away within its own frame.
         const std::size_t beforeEnd = audio().calls().size();
         log().clear();
         end(ownerEnd, onMaskAgain, kFingerA);
-        EXPECT_EQ(spa->activeTool, 0);
+        EXPECT_EQ(scene->activeTool, 0);
         EXPECT_EQ(stopsSince(beforeEnd), loops);
         EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
-        EXPECT_FALSE(spa->closedEyes->isVisible());
+        EXPECT_FALSE(scene->closedEyes->isVisible());
         if (ownerEnd == End::Lift)
-            EXPECT_THAT(gameLog(), ElementsAre(releaseLine(onMaskAgain)));
+            EXPECT_THAT(gameLog(), ElementsAre(liftLine(onMaskAgain)));
         else
             EXPECT_THAT(gameLog(), IsEmpty());
         switch (tool.putAway) {
             case PutAway::ShowerBackOnPanel:
-                EXPECT_FALSE(spa->showerHead->isVisible());
-                EXPECT_TRUE(spa->showers[1]->isVisible());
-                EXPECT_EQ(spa->waterSprays[1]->getPosition(), eng::Vec2(2000, 2000));
+                EXPECT_FALSE(scene->showerHead->isVisible());
+                EXPECT_TRUE(scene->showers[1]->isVisible());
+                EXPECT_EQ(scene->waterSprays[1]->getPosition(), eng::Vec2(2000, 2000));
                 break;
             case PutAway::ApplierEasesToItsSlot:
                 frames(18);   // 0.3 s
-                expectAt(spa->lotionAppliers[1], 200, 120);
+                expectAt(scene->lotionAppliers[1], 200, 120);
                 break;
         }
-        EXPECT_EQ(tool.worked(*spa)->getOpacity(), 6);
+        EXPECT_EQ(tool.worked(*scene)->getOpacity(), 6);
     }
 };
 
@@ -214,13 +214,13 @@ TEST_P(SpaFingersTest, APressWithTheOwnersIdPutsTheHeldToolAwayBeforeItActs) {
     for (const LostEndCase& row : kLostEnds) {
         SCOPED_TRACE(row.name);
         SetUp();
-        pressAt(centreOf(spa->showers[1]), kFingerA);
+        pressAt(centreOf(scene->showers[1]), kFingerA);
         moveTo(at(383.001221, 512.998413), kFingerA);
         const std::vector<unsigned> loops = audio().loopingEffectsRunning();
         ASSERT_EQ(loops.size(), 1u);
         const std::size_t before = audio().calls().size();
 
-        const eng::Vec2 press = row.onTheTowel ? centreOf(spa->towelDesks[1]) : at(600, 800);
+        const eng::Vec2 press = row.onTheTowel ? centreOf(scene->towelDesks[1]) : at(600, 800);
         pressAt(press, kFingerA);
         const auto calls = callsSince(before);
         ASSERT_EQ(calls.size(), row.onTheTowel ? 2u : 1u);
@@ -229,21 +229,21 @@ TEST_P(SpaFingersTest, APressWithTheOwnersIdPutsTheHeldToolAwayBeforeItActs) {
         if (row.onTheTowel) {
             EXPECT_EQ(calls[1].file, "towel touch.mp3");
         }
-        EXPECT_FALSE(spa->showerHead->isVisible());
-        EXPECT_TRUE(spa->showers[1]->isVisible());
-        EXPECT_EQ(spa->waterSprays[1]->getPosition(), eng::Vec2(2000, 2000));
-        EXPECT_EQ(spa->activeTool, row.heldAfter);
+        EXPECT_FALSE(scene->showerHead->isVisible());
+        EXPECT_TRUE(scene->showers[1]->isVisible());
+        EXPECT_EQ(scene->waterSprays[1]->getPosition(), eng::Vec2(2000, 2000));
+        EXPECT_EQ(scene->activeTool, row.heldAfter);
 
         // The new touch is the one that drags now.
         moveTo(at(600, 780), kFingerA);
         EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
         if (row.onTheTowel) {
-            EXPECT_EQ(spa->towelDrags[1]->getPosition(), at(600, 780));
-            EXPECT_EQ(spa->waterDrops[1]->getOpacity(), 0);   // dried from 3
+            EXPECT_EQ(scene->towelDrags[1]->getPosition(), at(600, 780));
+            EXPECT_EQ(scene->waterDrops[1]->getOpacity(), 0);   // dried from 3
         }
-        EXPECT_FALSE(spa->showerHead->isVisible());
+        EXPECT_FALSE(scene->showerHead->isVisible());
         releaseAt(at(600, 780), kFingerA);
-        EXPECT_EQ(spa->activeTool, 0);
+        EXPECT_EQ(scene->activeTool, 0);
     }
 }
 
@@ -273,14 +273,14 @@ protected:
     void startWithFingerA(Timed treatment) {
         if (treatment == Timed::PimpleRemoval) {
             turnToPage(5);
-            pressAt(centreOf(spa->pimpleRemoverDesk), kFingerA);
-            moveTo(spa->acneShadows[1]->getPosition() - at(120, -10), kFingerA);
+            pressAt(centreOf(scene->pimpleRemoverDesk), kFingerA);
+            moveTo(scene->acneShadows[1]->getPosition() - at(120, -10), kFingerA);
             return;
         }
         turnToPage(6);
         for (int side = 1; side <= 2; ++side) {
-            const eng::Vec2 onEye = spa->cucumberTargets[side]->getPosition();
-            pressAt(centreOf(spa->cucumberSlices[side]), kFingerA);
+            const eng::Vec2 onEye = scene->cucumberTargets[side]->getPosition();
+            pressAt(centreOf(scene->cucumberSlices[side]), kFingerA);
             moveTo(onEye, kFingerA);
             if (side == 1) releaseAt(onEye, kFingerA);
         }
@@ -294,7 +294,7 @@ TEST_P(SpaTimedHoldTest, WhenTheTreatmentEndsTheHoldAnyFingerTakesAToolAgain) {
                          (presser == Presser::OtherFinger ? ", then B" : ", then A again after a lift lost in the hold"));
             SetUp();
             startWithFingerA(row.treatment);
-            ASSERT_EQ(spa->activeTool, row.code);
+            ASSERT_EQ(scene->activeTool, row.code);
             seconds(1);   // the scene's touches are held
             log().clear();
             if (presser == Presser::OwnerAgain) {
@@ -302,25 +302,25 @@ TEST_P(SpaTimedHoldTest, WhenTheTreatmentEndsTheHoldAnyFingerTakesAToolAgain) {
                 EXPECT_THAT(gameLog(), IsEmpty());
             }
             seconds(row.lasts - 1.1);
-            EXPECT_EQ(spa->activeTool, row.code);
+            EXPECT_EQ(scene->activeTool, row.code);
             seconds(0.2);
-            EXPECT_EQ(spa->activeTool, 0);
+            EXPECT_EQ(scene->activeTool, 0);
 
             const int finger = presser == Presser::OtherFinger ? kFingerB : kFingerA;
-            pressAt(centreOf(row.nextTool(*spa)), finger);
-            EXPECT_EQ(spa->activeTool, row.nextCode);
+            pressAt(centreOf(row.nextTool(*scene)), finger);
+            EXPECT_EQ(scene->activeTool, row.nextCode);
             const eng::Vec2 clear = at(600, 800);
             moveTo(clear, finger);
-            EXPECT_EQ(row.nextTool(*spa)->getPosition(), clear + at(row.followDx, row.followDy));
+            EXPECT_EQ(row.nextTool(*scene)->getPosition(), clear + at(row.followDx, row.followDy));
             if (presser == Presser::OtherFinger) {
                 // A, still down from the treatment, owns nothing now.
                 moveTo(at(560, 760), kFingerA);
-                EXPECT_EQ(row.nextTool(*spa)->getPosition(), clear + at(row.followDx, row.followDy));
+                EXPECT_EQ(row.nextTool(*scene)->getPosition(), clear + at(row.followDx, row.followDy));
                 releaseAt(at(560, 760), kFingerA);
-                EXPECT_EQ(spa->activeTool, row.nextCode);
+                EXPECT_EQ(scene->activeTool, row.nextCode);
             }
             releaseAt(clear, finger);
-            EXPECT_EQ(spa->activeTool, 0);
+            EXPECT_EQ(scene->activeTool, 0);
             EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
         }
     }
@@ -345,36 +345,36 @@ TEST_P(SpaFingersTest, TheSteamingKeepsItsThreeSecondsWhateverTheFingerDoes) {
             SCOPED_TRACE(std::string(row.name) + " by a " + nameOf(ownerEnd));
             SetUp();
             turnToPage(7);
-            pressAt(centreOf(spa->steamer), kFingerA);
+            pressAt(centreOf(scene->steamer), kFingerA);
             const eng::Vec2 onGrime = at(376.012695, 489.03772);
             int sinceSteaming = 0;
             if (row.inTheMovesFrame) {
                 queue(eng::TouchPhase::Moved, onGrime, kFingerA);
                 queueEnd(ownerEnd, onGrime, kFingerA);
                 frames(1);
-                EXPECT_EQ(spa->activeTool, 0);
-                expectAt(spa->steamer, 565, 115);
+                EXPECT_EQ(scene->activeTool, 0);
+                expectAt(scene->steamer, 565, 115);
                 frames(1);   // the steaming starts
             } else {
                 moveTo(onGrime, kFingerA);
                 frames(1);   // the steaming starts
-                expectAt(spa->steamer, 394.981079, 256.419647);
+                expectAt(scene->steamer, 394.981079, 256.419647);
                 end(ownerEnd, onGrime, kFingerA);
                 sinceSteaming = 1;
-                EXPECT_EQ(spa->activeTool, 0);
+                EXPECT_EQ(scene->activeTool, 0);
             }
-            EXPECT_EQ(spa->steamerReady, 0);
-            EXPECT_FALSE(spa->steamSmoke->isVisible());
-            EXPECT_FALSE(spa->closedEyes->isVisible());
-            expectAt(spa->steamer, row.x, row.y);
+            EXPECT_EQ(scene->steamerReady, 0);
+            EXPECT_FALSE(scene->steamSmoke->isVisible());
+            EXPECT_FALSE(scene->closedEyes->isVisible());
+            expectAt(scene->steamer, row.x, row.y);
             frames(179 - sinceSteaming);
-            expectAt(spa->steamer, row.x, row.y);
-            EXPECT_GT(spa->dirtyFace2->getOpacity(), 0);
+            expectAt(scene->steamer, row.x, row.y);
+            EXPECT_GT(scene->dirtyFace2->getOpacity(), 0);
             frames(1);   // 3 s
-            expectAt(spa->steamer, 565, 125);
-            EXPECT_EQ(spa->dirtyFace2->getOpacity(), 0);
-            EXPECT_NE(spa->lastWhiteStars, nullptr);
-            EXPECT_FALSE(spa->steamSmoke->isVisible());
+            expectAt(scene->steamer, 565, 125);
+            EXPECT_EQ(scene->dirtyFace2->getOpacity(), 0);
+            EXPECT_NE(scene->lastWhiteStars, nullptr);
+            EXPECT_FALSE(scene->steamSmoke->isVisible());
             EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
         }
     }
@@ -385,30 +385,30 @@ TEST_P(SpaFingersTest, TheSteamingKeepsItsThreeSecondsWhateverTheFingerDoes) {
 // every touch. Its end must not leave that tool where the finger left it.
 TEST_P(SpaFingersTest, AToolTakenJustBeforeARemovalHoldsTheTouchesGoesHomeWhenTheRemovalEnds) {
     turnToPage(5);
-    pressAt(centreOf(spa->pimpleRemoverDesk), kFingerA);
-    const eng::Vec2 onShadow = spa->acneShadows[1]->getPosition() - at(120, -10);
+    pressAt(centreOf(scene->pimpleRemoverDesk), kFingerA);
+    const eng::Vec2 onShadow = scene->acneShadows[1]->getPosition() - at(120, -10);
     const eng::Vec2 onFace = at(450, 300);
     queue(eng::TouchPhase::Moved, onShadow, kFingerA);
     queue(eng::TouchPhase::Ended, onShadow, kFingerA);
-    queue(eng::TouchPhase::Began, centreOf(spa->tweezers), kFingerB);
+    queue(eng::TouchPhase::Began, centreOf(scene->tweezers), kFingerB);
     queue(eng::TouchPhase::Moved, onFace, kFingerB);
     frames(1);
-    ASSERT_EQ(spa->currentPimple, 1);
-    ASSERT_EQ(spa->activeTool, 999);
-    EXPECT_EQ(spa->tweezers->getPosition(), onFace + at(-50, 20));
+    ASSERT_EQ(scene->currentPimple, 1);
+    ASSERT_EQ(scene->activeTool, 999);
+    EXPECT_EQ(scene->tweezers->getPosition(), onFace + at(-50, 20));
     frames(1);   // the removal starts and holds the scene's touches
     seconds(3);
-    EXPECT_EQ(spa->pimples[1]->getPosition(), at(2000, 2000));
-    EXPECT_EQ(spa->activeTool, 0);
+    EXPECT_EQ(scene->pimples[1]->getPosition(), at(2000, 2000));
+    EXPECT_EQ(scene->activeTool, 0);
     frames(18);
-    expectAt(spa->tweezers, 220, 80);
-    EXPECT_FALSE(spa->closedEyes->isVisible());
+    expectAt(scene->tweezers, 220, 80);
+    EXPECT_FALSE(scene->closedEyes->isVisible());
     releaseAt(onFace, kFingerB);
-    expectAt(spa->tweezers, 220, 80);
+    expectAt(scene->tweezers, 220, 80);
 }
 
-SPA_ON_BOTH_FRAMES(SpaFingersTest);
-SPA_ON_BOTH_FRAMES(SpaTimedHoldTest);
+ON_BOTH_FRAMES(SpaFingersTest);
+ON_BOTH_FRAMES(SpaTimedHoldTest);
 
 }  // namespace
 }  // namespace game::testing

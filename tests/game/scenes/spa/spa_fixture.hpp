@@ -11,7 +11,7 @@
 #include "engine/node.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/spa/spa_scene.hpp"
-#include "support/game_test.hpp"
+#include "support/scene_test.hpp"
 
 namespace game::testing {
 
@@ -19,38 +19,25 @@ namespace game::testing {
 using Member = eng::Node* (*)(const SpaScene&);
 #define M(member) [](const SpaScene& s) -> eng::Node* { return s.member; }
 
-class SpaTest : public GameTest, public ::testing::WithParamInterface<eng::Size> {
+class SpaTest : public SceneTest<SpaScene> {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        startEngine(GetParam());
-        spa = runFirstScene<SpaScene>(&SpaScene::createScene);
-        ASSERT_NE(spa, nullptr);
+        SceneTest::SetUp();
+        ASSERT_NE(start(), nullptr);
         frames(1);
     }
 
-    // A design point on this frame.
-    eng::Vec2 at(double x, double y) const { return spa->design(x, y); }
-    static eng::Vec2 centreOf(const eng::Node* node) {
-        const eng::Rect box = node->getBoundingBox();
-        return {box.midX(), box.midY()};
-    }
+    using SceneTest::expectAt;
     // The node stands at design (x, y) on this frame.
     void expectAt(const eng::Node* node, double x, double y) const {
         EXPECT_NEAR(node->getPositionX(), at(x, y).x, 1e-3);
         EXPECT_NEAR(node->getPositionY(), at(x, y).y, 1e-3);
     }
-    // The line every lift logs.
-    static std::string releaseLine(eng::Vec2 point) {
-        char line[64];
-        std::snprintf(line, sizeof line, "X==>%f,Y==%f", point.x, point.y);
-        return line;
-    }
 
     // Pages forward with the next arrow and lets the moves end; the taps'
     // sounds are forgotten.
     void turnToPage(int page) {
-        while (spa->toolPage() < page) tapNode(spa->nextArrow());
+        while (scene->toolPage() < page) tapNode(scene->nextArrow());
         seconds(0.5);
         audio().clear();
     }
@@ -68,20 +55,10 @@ protected:
         return count;
     }
     // Whether the director runs this very scene (not a newer one).
-    bool stillRunning() const { return runningLayer() == spa; }
+    bool stillRunning() const { return runningLayer() == scene; }
 
-    SpaScene* spa = nullptr;
 };
 
-inline std::string frameName(const ::testing::TestParamInfo<eng::Size>& info) {
-    return "Frame" + std::to_string(static_cast<int>(info.param.width)) + "x" +
-           std::to_string(static_cast<int>(info.param.height));
-}
 
 }  // namespace game::testing
 
-// Runs a spa suite on both frames.
-#define SPA_ON_BOTH_FRAMES(Suite)                                                                          \
-    INSTANTIATE_TEST_SUITE_P(Frames, Suite,                                                                \
-                             ::testing::Values(::game::testing::kFrame1080, ::game::testing::kFrame768), \
-                             ::game::testing::frameName)

@@ -35,44 +35,44 @@ protected:
         switch (during) {
             case During::PimpleRemoval:
                 turnToPage(5);
-                pickUp(spa->pimpleRemoverDesk);
-                moveTo(spa->acneShadows[1]->getPosition() - at(120, -10));
+                pickUp(scene->pimpleRemoverDesk);
+                moveTo(scene->acneShadows[1]->getPosition() - at(120, -10));
                 frames(1);
-                ASSERT_EQ(spa->currentPimple, 1);
+                ASSERT_EQ(scene->currentPimple, 1);
                 break;
             case During::CucumberWatch:
             case During::DarkSpotWatch: {
                 const bool cucumbers = during == During::CucumberWatch;
                 turnToPage(cucumbers ? 6 : 7);
                 for (int side = 1; side <= 2; ++side) {
-                    eng::Sprite* item = cucumbers ? spa->cucumberSlices[side] : spa->darkSpotCreams[side];
-                    eng::Sprite* target = cucumbers ? spa->cucumberTargets[side] : spa->darkSpotTargets[side];
+                    eng::Sprite* item = cucumbers ? scene->cucumberSlices[side] : scene->darkSpotCreams[side];
+                    eng::Sprite* target = cucumbers ? scene->cucumberTargets[side] : scene->darkSpotTargets[side];
                     pickUp(item);
                     moveTo(target->getPosition());
                     if (side == 1) releaseAt(target->getPosition());
                 }
-                ASSERT_TRUE(spa->watchHand->isVisible());
+                ASSERT_TRUE(scene->watchHand->isVisible());
                 break;
             }
             case During::Steaming:
                 turnToPage(7);
-                pickUp(spa->steamer);
-                moveTo(spa->dirtyFace2->getPosition());
+                pickUp(scene->steamer);
+                moveTo(scene->dirtyFace2->getPosition());
                 frames(1);
-                ASSERT_EQ(spa->steamerReady, 0);
+                ASSERT_EQ(scene->steamerReady, 0);
                 break;
             case During::ShowerDrag:
-                pickUp(spa->showers[1]);
-                moves(3, centreOf(spa->faceMasks[1]));
+                pickUp(scene->showers[1]);
+                moves(3, centreOf(scene->faceMasks[1]));
                 ASSERT_EQ(audio().loopingEffectsRunning().size(), 1u);
                 break;
         }
     }
     // Finger 1 opens the panel and presses home or restart.
     void leave(Press press) {
-        tapNode(spa->settingsItem, 1);
+        tapNode(scene->settingsItem, 1);
         seconds(0.5);
-        tapNode(press == Press::Home ? spa->homeItem : spa->restartItem, 1);
+        tapNode(press == Press::Home ? scene->homeItem : scene->restartItem, 1);
     }
 };
 
@@ -84,7 +84,7 @@ TEST_P(SpaLeavingTest, NoCallbackOfTheOldSceneRunsAndNoLoopPlaysOn) {
         leave(c.press);
         seconds(0.5);   // the fade ends; the old scene is gone
         ASSERT_FALSE(stillRunning());
-        spa = nullptr;
+        scene = nullptr;
         const std::size_t effectsBefore = effectsPlayed().size();
         seconds(5);
         EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
@@ -109,7 +109,7 @@ TEST_P(SpaLeavingTest, NoCallbackOfTheOldSceneRunsAndNoLoopPlaysOn) {
     }
 }
 
-SPA_ON_BOTH_FRAMES(SpaLeavingTest);
+ON_BOTH_FRAMES(SpaLeavingTest);
 
 }  // namespace
 }  // namespace game::testing

@@ -79,9 +79,9 @@ protected:
     // Every tool of `arrived` at its slot, every tool of `left` at its park.
     void expectTurned(int left, int arrived, bool forward) {
         for (const PageTool& tool : kPageTools) {
-            if (tool.page == arrived) expectAt(tool.tool(*spa), tool.slotX, tool.slotY);
+            if (tool.page == arrived) expectAt(tool.tool(*scene), tool.slotX, tool.slotY);
             if (tool.page == left)
-                expectAt(tool.tool(*spa), forward ? tool.leftX : tool.rightX, forward ? tool.leftY : tool.rightY);
+                expectAt(tool.tool(*scene), forward ? tool.leftX : tool.rightX, forward ? tool.leftY : tool.rightY);
         }
     }
     int taps() const { return countEffect("Tap_Sound.mp3"); }
@@ -107,11 +107,11 @@ TEST_P(SpaPagesTest, TheArrowsWalkAllSevenPagesAndClampAtBothEnds) {
         SCOPED_TRACE(step.line);
         log().clear();
         audio().clear();
-        tapNode(step.next ? spa->nextArrow() : spa->prevArrow());
-        EXPECT_EQ(spa->toolPageIndex(), step.index);
-        EXPECT_EQ(spa->toolPage(), step.page);
-        EXPECT_EQ(spa->prevArrow()->getOpacity(), step.prevOpacity);
-        EXPECT_EQ(spa->nextArrow()->getOpacity(), step.nextOpacity);
+        tapNode(step.next ? scene->nextArrow() : scene->prevArrow());
+        EXPECT_EQ(scene->toolPageIndex(), step.index);
+        EXPECT_EQ(scene->toolPage(), step.page);
+        EXPECT_EQ(scene->prevArrow()->getOpacity(), step.prevOpacity);
+        EXPECT_EQ(scene->nextArrow()->getOpacity(), step.nextOpacity);
         EXPECT_THAT(gameLog(), ::testing::Contains(step.line));
         EXPECT_EQ(taps(), step.sound);
         seconds(0.6);
@@ -119,17 +119,17 @@ TEST_P(SpaPagesTest, TheArrowsWalkAllSevenPagesAndClampAtBothEnds) {
 }
 
 TEST_P(SpaPagesTest, ThePreviousArrowOnANewSceneBouncesAndMovesNothing) {
-    const eng::Vec2 soapAt = spa->soapDesk->getPosition();
-    tapNode(spa->prevArrow());
+    const eng::Vec2 soapAt = scene->soapDesk->getPosition();
+    tapNode(scene->prevArrow());
     EXPECT_THAT(gameLog(), ::testing::Contains("Next : -1"));
-    EXPECT_EQ(spa->toolPageIndex(), 0);
-    EXPECT_EQ(spa->toolPage(), 1);
-    EXPECT_EQ(spa->prevArrow()->getOpacity(), 50);
+    EXPECT_EQ(scene->toolPageIndex(), 0);
+    EXPECT_EQ(scene->toolPage(), 1);
+    EXPECT_EQ(scene->prevArrow()->getOpacity(), 50);
     EXPECT_EQ(taps(), 0);
-    EXPECT_EQ(spa->prevArrow()->getNumberOfRunningActions(), 1u);   // the bounce
+    EXPECT_EQ(scene->prevArrow()->getNumberOfRunningActions(), 1u);   // the bounce
     seconds(0.6);
-    EXPECT_EQ(spa->soapDesk->getPosition(), soapAt);
-    EXPECT_FLOAT_EQ(spa->prevArrow()->getScaleX(), spa->scaleX);
+    EXPECT_EQ(scene->soapDesk->getPosition(), soapAt);
+    EXPECT_FLOAT_EQ(scene->prevArrow()->getScaleX(), scene->scaleX);
 }
 
 TEST_P(SpaPagesTest, EachTurnMovesBothPagesInHalfASecondAndResetsTheMasks) {
@@ -137,18 +137,18 @@ TEST_P(SpaPagesTest, EachTurnMovesBothPagesInHalfASecondAndResetsTheMasks) {
         SCOPED_TRACE(std::to_string(turn.from) + " to " + std::to_string(turn.to));
         const bool forward = turn.to > turn.from;
         // Foam built up on the masks before the turn does not survive it.
-        for (int p = 1; p <= 4; ++p) spa->faceMasks[p]->setOpacity(120);
-        tapNode(forward ? spa->nextArrow() : spa->prevArrow());
+        for (int p = 1; p <= 4; ++p) scene->faceMasks[p]->setOpacity(120);
+        tapNode(forward ? scene->nextArrow() : scene->prevArrow());
         for (const MaskAfter& mask : turn.masks) {
-            expectAt(spa->faceMasks[mask.mask], mask.x, mask.y);
-            EXPECT_EQ(spa->faceMasks[mask.mask]->getOpacity(), 0);
+            expectAt(scene->faceMasks[mask.mask], mask.x, mask.y);
+            EXPECT_EQ(scene->faceMasks[mask.mask]->getOpacity(), 0);
         }
         // The tap's release frame counted the first 1/60 s; the moves end on the 30th.
         const PageTool* arriving = nullptr;
         for (const PageTool& tool : kPageTools)
             if (tool.page == turn.to && !arriving) arriving = &tool;
         frames(28);
-        EXPECT_GT(std::abs(arriving->tool(*spa)->getPositionX() - at(arriving->slotX, 0).x), 1e-3);
+        EXPECT_GT(std::abs(arriving->tool(*scene)->getPositionX() - at(arriving->slotX, 0).x), 1e-3);
         frames(1);
         expectTurned(turn.from, turn.to, forward);
         seconds(0.1);
@@ -157,46 +157,46 @@ TEST_P(SpaPagesTest, EachTurnMovesBothPagesInHalfASecondAndResetsTheMasks) {
 
 TEST_P(SpaPagesTest, FinishedEyeTreatmentsKeepTheirItemsAtScaleZeroOnTheirTurnsOnly) {
     turnToPage(4);
-    spa->cucumberDone = 1;
-    spa->darkSpotDone = 1;
+    scene->cucumberDone = 1;
+    scene->darkSpotDone = 1;
     // 4 → 5 touches neither item.
-    tapNode(spa->nextArrow());
-    EXPECT_FLOAT_EQ(spa->cucumberSlices[1]->getScaleX(), spa->scaleX);
-    EXPECT_FLOAT_EQ(spa->darkSpotCreams[1]->getScaleX(), spa->scaleX);
+    tapNode(scene->nextArrow());
+    EXPECT_FLOAT_EQ(scene->cucumberSlices[1]->getScaleX(), scene->scaleX);
+    EXPECT_FLOAT_EQ(scene->darkSpotCreams[1]->getScaleX(), scene->scaleX);
     seconds(0.5);
-    tapNode(spa->nextArrow());   // 5 → 6: the slices
+    tapNode(scene->nextArrow());   // 5 → 6: the slices
     for (int side = 1; side <= 2; ++side) {
-        EXPECT_FLOAT_EQ(spa->cucumberSlices[side]->getScaleX(), 0);
-        EXPECT_FLOAT_EQ(spa->cucumberSlices[side]->getScaleY(), 0);
-        EXPECT_FLOAT_EQ(spa->darkSpotCreams[side]->getScaleX(), spa->scaleX);
+        EXPECT_FLOAT_EQ(scene->cucumberSlices[side]->getScaleX(), 0);
+        EXPECT_FLOAT_EQ(scene->cucumberSlices[side]->getScaleY(), 0);
+        EXPECT_FLOAT_EQ(scene->darkSpotCreams[side]->getScaleX(), scene->scaleX);
     }
     seconds(0.5);
-    tapNode(spa->nextArrow());   // 6 → 7: the creams
-    for (int side = 1; side <= 2; ++side) EXPECT_FLOAT_EQ(spa->darkSpotCreams[side]->getScaleY(), 0);
+    tapNode(scene->nextArrow());   // 6 → 7: the creams
+    for (int side = 1; side <= 2; ++side) EXPECT_FLOAT_EQ(scene->darkSpotCreams[side]->getScaleY(), 0);
 
     // With the flags clear, no turn changes a scale.
-    spa->cucumberDone = 0;
-    spa->darkSpotDone = 0;
-    spa->cucumberSlices[1]->setScale(1);
-    spa->darkSpotCreams[1]->setScale(1);
+    scene->cucumberDone = 0;
+    scene->darkSpotDone = 0;
+    scene->cucumberSlices[1]->setScale(1);
+    scene->darkSpotCreams[1]->setScale(1);
     seconds(0.5);
-    tapNode(spa->prevArrow());
+    tapNode(scene->prevArrow());
     seconds(0.5);
-    tapNode(spa->prevArrow());
-    EXPECT_FLOAT_EQ(spa->cucumberSlices[1]->getScaleX(), 1);
-    EXPECT_FLOAT_EQ(spa->darkSpotCreams[1]->getScaleX(), 1);
+    tapNode(scene->prevArrow());
+    EXPECT_FLOAT_EQ(scene->cucumberSlices[1]->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(scene->darkSpotCreams[1]->getScaleX(), 1);
 }
 
 TEST_P(SpaPagesTest, WithThePanelOpenAnArrowClosesItAndStillTurnsThePage) {
-    tapNode(spa->settingsItem);
+    tapNode(scene->settingsItem);
     seconds(0.5);
-    ASSERT_FALSE(spa->settingsClosed);
-    tapNode(spa->nextArrow());
-    EXPECT_TRUE(spa->settingsClosed);
-    EXPECT_EQ(spa->toolPage(), 2);
+    ASSERT_FALSE(scene->settingsClosed);
+    tapNode(scene->nextArrow());
+    EXPECT_TRUE(scene->settingsClosed);
+    EXPECT_EQ(scene->toolPage(), 2);
 }
 
-SPA_ON_BOTH_FRAMES(SpaPagesTest);
+ON_BOTH_FRAMES(SpaPagesTest);
 
 }  // namespace
 }  // namespace game::testing

@@ -57,18 +57,18 @@ TEST_P(SpaPickUpTest, EveryToolIsPickedUpOnItsOwnPage) {
         SetUp();   // a fresh scene for each tool
         turnToPage(tool.page);
         audio().clear();
-        const eng::Node* pressed = tool.pressOn(*spa);
+        const eng::Node* pressed = tool.pressOn(*scene);
         const eng::Vec2 touch = centreOf(pressed);
         const eng::Vec2 pressedAt = pressed->getPosition();
         pressAt(touch);
-        EXPECT_EQ(spa->activeTool, tool.code);
-        for (const Lift& lift : tool.lifted) EXPECT_EQ(lift.node(*spa)->getLocalZOrder(), lift.z);
+        EXPECT_EQ(scene->activeTool, tool.code);
+        for (const Lift& lift : tool.lifted) EXPECT_EQ(lift.node(*scene)->getLocalZOrder(), lift.z);
         if (tool.jumpsToFinger) {
-            EXPECT_EQ(tool.jumpsToFinger(*spa)->getPosition(), touch);
+            EXPECT_EQ(tool.jumpsToFinger(*scene)->getPosition(), touch);
         } else {
             EXPECT_EQ(pressed->getPosition(), pressedAt);
         }
-        EXPECT_EQ(spa->closedEyes->isVisible(), tool.closesEyes);
+        EXPECT_EQ(scene->closedEyes->isVisible(), tool.closesEyes);
         if (tool.sound)
             EXPECT_THAT(effectsPlayed(), ElementsAre(tool.sound));
         else
@@ -79,66 +79,66 @@ TEST_P(SpaPickUpTest, EveryToolIsPickedUpOnItsOwnPage) {
 
 TEST_P(SpaPickUpTest, TheApplierAndThePowderBoxAlsoPickUpTheirTool) {
     turnToPage(2);
-    pressAt(centreOf(spa->lotionAppliers[1]));
-    EXPECT_EQ(spa->activeTool, 4);
-    releaseAt(centreOf(spa->lotionAppliers[1]));
+    pressAt(centreOf(scene->lotionAppliers[1]));
+    EXPECT_EQ(scene->activeTool, 4);
+    releaseAt(centreOf(scene->lotionAppliers[1]));
 
     turnToPage(6);
     // The left end of the powder box, clear of the brush.
-    const eng::Rect box = spa->powderDesk->getBoundingBox();
+    const eng::Rect box = scene->powderDesk->getBoundingBox();
     const eng::Vec2 onBox{box.minX() + 2, box.midY()};
-    ASSERT_FALSE(spa->powderBrush->getBoundingBox().containsPoint(onBox));
-    const eng::Vec2 brushAt = spa->powderBrush->getPosition();
+    ASSERT_FALSE(scene->powderBrush->getBoundingBox().containsPoint(onBox));
+    const eng::Vec2 brushAt = scene->powderBrush->getPosition();
     pressAt(onBox);
-    EXPECT_EQ(spa->activeTool, 16);
-    EXPECT_EQ(spa->powderBrush->getLocalZOrder(), 500);
-    EXPECT_EQ(spa->powderBrush->getPosition(), brushAt);
+    EXPECT_EQ(scene->activeTool, 16);
+    EXPECT_EQ(scene->powderBrush->getLocalZOrder(), 500);
+    EXPECT_EQ(scene->powderBrush->getPosition(), brushAt);
 }
 
 TEST_P(SpaPickUpTest, AToolLeavingItsPageIsNotPickedUp) {
-    tapNode(spa->nextArrow());   // page 2; the soap has just started to slide away
-    ASSERT_GT(spa->soapDesk->getBoundingBox().minX(), 0);   // still on the screen
-    pressAt(centreOf(spa->soapDesk));
-    EXPECT_EQ(spa->activeTool, 0);
-    EXPECT_EQ(spa->soapDrag->getLocalZOrder(), 10);
+    tapNode(scene->nextArrow());   // page 2; the soap has just started to slide away
+    ASSERT_GT(scene->soapDesk->getBoundingBox().minX(), 0);   // still on the screen
+    pressAt(centreOf(scene->soapDesk));
+    EXPECT_EQ(scene->activeTool, 0);
+    EXPECT_EQ(scene->soapDrag->getLocalZOrder(), 10);
 }
 
 TEST_P(SpaPickUpTest, WithThePanelOpenATouchOnAToolClosesItAndPicksTheToolUp) {
-    tapNode(spa->settingsItem);
+    tapNode(scene->settingsItem);
     seconds(0.5);
-    ASSERT_FALSE(spa->settingsClosed);
+    ASSERT_FALSE(scene->settingsClosed);
     audio().clear();
-    pressAt(centreOf(spa->soapDesk));
-    EXPECT_TRUE(spa->settingsClosed);
-    EXPECT_EQ(spa->activeTool, 1);
+    pressAt(centreOf(scene->soapDesk));
+    EXPECT_TRUE(scene->settingsClosed);
+    EXPECT_EQ(scene->activeTool, 1);
     EXPECT_THAT(effectsPlayed(), IsEmpty());   // the close is silent
 }
 
 TEST_P(SpaPickUpTest, ATouchOnSeveralToolsPicksEachUpInTableOrderAndHoldsTheLast) {
     // The shower and the towel laid over the soap: one touch lands on all three.
-    const eng::Vec2 soapAt = spa->soapDesk->getPosition();
-    spa->showers[1]->setPosition(soapAt);
-    spa->towelDesks[1]->setPosition(soapAt);
+    const eng::Vec2 soapAt = scene->soapDesk->getPosition();
+    scene->showers[1]->setPosition(soapAt);
+    scene->towelDesks[1]->setPosition(soapAt);
     audio().clear();
     pressAt(soapAt);
-    EXPECT_EQ(spa->soapDrag->getLocalZOrder(), 500);
-    EXPECT_EQ(spa->showerHead->getLocalZOrder(), 600);
-    EXPECT_EQ(spa->waterSprays[1]->getLocalZOrder(), 550);
-    EXPECT_EQ(spa->towelDrags[1]->getLocalZOrder(), 500);
-    EXPECT_EQ(spa->towelDrags[1]->getPosition(), soapAt);
-    EXPECT_EQ(spa->activeTool, 3);
+    EXPECT_EQ(scene->soapDrag->getLocalZOrder(), 500);
+    EXPECT_EQ(scene->showerHead->getLocalZOrder(), 600);
+    EXPECT_EQ(scene->waterSprays[1]->getLocalZOrder(), 550);
+    EXPECT_EQ(scene->towelDrags[1]->getLocalZOrder(), 500);
+    EXPECT_EQ(scene->towelDrags[1]->getPosition(), soapAt);
+    EXPECT_EQ(scene->activeTool, 3);
     EXPECT_THAT(effectsPlayed(), ElementsAre("towel touch.mp3"));
 }
 
 TEST_P(SpaPickUpTest, ATouchOnNothingLeavesTheHeldToolAlone) {
     pressAt(at(384, 900));
-    EXPECT_EQ(spa->activeTool, 0);
+    EXPECT_EQ(scene->activeTool, 0);
     moveTo(at(384, 880));
     releaseAt(at(384, 880));
-    EXPECT_EQ(spa->activeTool, 0);
+    EXPECT_EQ(scene->activeTool, 0);
 }
 
-SPA_ON_BOTH_FRAMES(SpaPickUpTest);
+ON_BOTH_FRAMES(SpaPickUpTest);
 
 }  // namespace
 }  // namespace game::testing

@@ -58,17 +58,17 @@ TEST_P(SpaReleaseTest, EveryToolGoesBackAsItsRowSays) {
         SCOPED_TRACE("SpaTool " + std::to_string(row.code));
         SetUp();
         turnToPage(row.page);
-        pickUp(row.pickUpAt(*spa));
-        ASSERT_EQ(spa->activeTool, row.code);
+        pickUp(row.pickUpAt(*scene));
+        ASSERT_EQ(scene->activeTool, row.code);
         // One move to a spot clear of every target, so nothing but the drag happens.
         const eng::Vec2 letGo = at(600, 800);
         moveTo(letGo);
-        const eng::Node* tool = row.tool(*spa);
+        const eng::Node* tool = row.tool(*scene);
         const eng::Vec2 before = tool->getPosition();
         log().clear();
         releaseAt(letGo);
-        EXPECT_EQ(spa->activeTool, 0);
-        EXPECT_THAT(gameLog(), ::testing::ElementsAre(releaseLine(letGo)));
+        EXPECT_EQ(scene->activeTool, 0);
+        EXPECT_THAT(gameLog(), ::testing::ElementsAre(liftLine(letGo)));
 
         const eng::Vec2 target = row.motion == Motion::Fall ? eng::Vec2{before.x, at(0, row.y).y} : at(row.x, row.y);
         switch (row.motion) {
@@ -86,56 +86,56 @@ TEST_P(SpaReleaseTest, EveryToolGoesBackAsItsRowSays) {
                 break;
         }
         if (row.shown) {
-            EXPECT_TRUE(row.shown(*spa)->isVisible());
+            EXPECT_TRUE(row.shown(*scene)->isVisible());
         }
         if (row.hidden) {
-            EXPECT_FALSE(row.hidden(*spa)->isVisible());
+            EXPECT_FALSE(row.hidden(*scene)->isVisible());
         }
         if (row.parked) {
             const eng::Vec2 park = row.parkRaw ? eng::Vec2{static_cast<float>(row.parkX), static_cast<float>(row.parkY)}
                                                : at(row.parkX, row.parkY);
-            EXPECT_EQ(row.parked(*spa)->getPosition(), park);
+            EXPECT_EQ(row.parked(*scene)->getPosition(), park);
         }
-        EXPECT_EQ(spa->closedEyes->isVisible(), row.eyes == Eyes::StayClosed);
+        EXPECT_EQ(scene->closedEyes->isVisible(), row.eyes == Eyes::StayClosed);
     }
 }
 
 TEST_P(SpaReleaseTest, TheTipsOfTheTweezersAndTheRemoverStayWhereTheLastMoveLeftThem) {
     turnToPage(5);
-    pickUp(spa->tweezers);
+    pickUp(scene->tweezers);
     moveTo(at(600, 800));
-    const eng::Vec2 tweezersTip = spa->tweezersTip->getPosition();
-    EXPECT_EQ(tweezersTip, spa->touchPoint + at(-130, 45));
+    const eng::Vec2 tweezersTip = scene->tweezersTip->getPosition();
+    EXPECT_EQ(tweezersTip, scene->touchPoint + at(-130, 45));
     releaseAt(at(600, 800));
-    EXPECT_EQ(spa->tweezersTip->getPosition(), tweezersTip);
+    EXPECT_EQ(scene->tweezersTip->getPosition(), tweezersTip);
 
-    pickUp(spa->pimpleRemoverDesk);
+    pickUp(scene->pimpleRemoverDesk);
     moveTo(at(600, 800));
-    const eng::Vec2 removerTip = spa->removerTip->getPosition();
-    EXPECT_EQ(removerTip, spa->touchPoint + at(120, -10));
+    const eng::Vec2 removerTip = scene->removerTip->getPosition();
+    EXPECT_EQ(removerTip, scene->touchPoint + at(120, -10));
     releaseAt(at(600, 800));
-    EXPECT_EQ(spa->removerTip->getPosition(), removerTip);
+    EXPECT_EQ(scene->removerTip->getPosition(), removerTip);
 }
 
 TEST_P(SpaReleaseTest, ATowelLetGoWithoutAMoveFallsFromTheFingerBelowTheScreen) {
-    const eng::Vec2 touch = centreOf(spa->towelDesks[1]);
+    const eng::Vec2 touch = centreOf(scene->towelDesks[1]);
     pressAt(touch);
-    EXPECT_EQ(spa->towelDrags[1]->getPosition(), touch);
+    EXPECT_EQ(scene->towelDrags[1]->getPosition(), touch);
     releaseAt(touch);
     seconds(0.3);
-    EXPECT_NEAR(spa->towelDrags[1]->getPositionX(), touch.x, 1e-3);
-    EXPECT_NEAR(spa->towelDrags[1]->getPositionY(), -1000, 1e-3);
-    EXPECT_FALSE(spa->closedEyes->isVisible());
+    EXPECT_NEAR(scene->towelDrags[1]->getPositionX(), touch.x, 1e-3);
+    EXPECT_NEAR(scene->towelDrags[1]->getPositionY(), -1000, 1e-3);
+    EXPECT_FALSE(scene->closedEyes->isVisible());
 }
 
 TEST_P(SpaReleaseTest, AReleaseWithNoToolOnlyLogsThePoint) {
     pressAt(at(384, 900));
     releaseAt(at(390, 910));
-    EXPECT_THAT(gameLog(), ::testing::ElementsAre(releaseLine(at(390, 910))));
-    EXPECT_EQ(spa->activeTool, 0);
+    EXPECT_THAT(gameLog(), ::testing::ElementsAre(liftLine(at(390, 910))));
+    EXPECT_EQ(scene->activeTool, 0);
 }
 
-SPA_ON_BOTH_FRAMES(SpaReleaseTest);
+ON_BOTH_FRAMES(SpaReleaseTest);
 
 }  // namespace
 }  // namespace game::testing

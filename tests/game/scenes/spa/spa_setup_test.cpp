@@ -163,14 +163,14 @@ std::string fileOf(const eng::Node* node) {
 }
 
 TEST_P(SpaSetUpTest, BuildsAllHundredAndThreeNodesAsTheFacialStarts) {
-    const float sx = spa->scaleX, sy = spa->scaleY;
+    const float sx = scene->scaleX, sy = scene->scaleY;
     EXPECT_FLOAT_EQ(sx, GetParam().width == 1080 ? 0.75f : 1.0f);
     EXPECT_FLOAT_EQ(sy, 1.0f);
     for (const Row& row : kNodes) {
         SCOPED_TRACE("node " + std::to_string(row.number));
-        const eng::Node* node = row.member(*spa);
+        const eng::Node* node = row.member(*scene);
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->getParent(), spa);
+        EXPECT_EQ(node->getParent(), scene);
         EXPECT_EQ(fileOf(node), row.file);
         eng::Vec2 expected;
         switch (row.at.frame) {
@@ -178,7 +178,7 @@ TEST_P(SpaSetUpTest, BuildsAllHundredAndThreeNodesAsTheFacialStarts) {
                 expected = {static_cast<float>(row.at.x * sx), static_cast<float>(row.at.y * sy)};
                 break;
             case Frame::Raw: expected = {static_cast<float>(row.at.x), static_cast<float>(row.at.y)}; break;
-            case Frame::Centre: expected = {spa->visibleSize.width / 2, 512}; break;
+            case Frame::Centre: expected = {scene->visibleSize.width / 2, 512}; break;
         }
         EXPECT_FLOAT_EQ(node->getPositionX(), expected.x);
         EXPECT_FLOAT_EQ(node->getPositionY(), expected.y);
@@ -212,44 +212,44 @@ TEST_P(SpaSetUpTest, DrawsTheNodesByZThenInTableOrderWithThePanelLast) {
     for (const Row& row : kNodes) byDrawOrder.push_back(&row);
     std::stable_sort(byDrawOrder.begin(), byDrawOrder.end(),
                      [](const Row* a, const Row* b) { return a->z < b->z; });
-    const std::vector<eng::Node*>& children = spa->getChildren();
+    const std::vector<eng::Node*>& children = scene->getChildren();
     ASSERT_EQ(children.size(), 104u);
     for (std::size_t i = 0; i < byDrawOrder.size(); ++i)
-        EXPECT_EQ(children[i], byDrawOrder[i]->member(*spa)) << "draw slot " << i << ", node " << byDrawOrder[i]->number;
-    EXPECT_EQ(children.back(), spa->settingsMenu);
-    EXPECT_EQ(spa->settingsMenu->getLocalZOrder(), 1000);
+        EXPECT_EQ(children[i], byDrawOrder[i]->member(*scene)) << "draw slot " << i << ", node " << byDrawOrder[i]->number;
+    EXPECT_EQ(children.back(), scene->settingsMenu);
+    EXPECT_EQ(scene->settingsMenu->getLocalZOrder(), 1000);
 }
 
 TEST_P(SpaSetUpTest, StartsOnPageOneWithNoToolHeldAndEveryTreatmentOpen) {
-    EXPECT_EQ(spa->toolPage(), 1);
-    EXPECT_EQ(spa->toolPageIndex(), 0);
-    EXPECT_EQ(spa->activeTool, 0);
-    EXPECT_EQ(spa->currentPimple, 0);
-    EXPECT_EQ(spa->steamerReady, 1);
-    EXPECT_EQ(spa->cucumberDone, 0);
-    EXPECT_EQ(spa->darkSpotDone, 0);
+    EXPECT_EQ(scene->toolPage(), 1);
+    EXPECT_EQ(scene->toolPageIndex(), 0);
+    EXPECT_EQ(scene->activeTool, 0);
+    EXPECT_EQ(scene->currentPimple, 0);
+    EXPECT_EQ(scene->steamerReady, 1);
+    EXPECT_EQ(scene->cucumberDone, 0);
+    EXPECT_EQ(scene->darkSpotDone, 0);
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(spa->pimpleStarted[k], 0);
-        EXPECT_EQ(spa->acneShadowCleared[k], 0);
+        EXPECT_EQ(scene->pimpleStarted[k], 0);
+        EXPECT_EQ(scene->acneShadowCleared[k], 0);
     }
     for (int p = 1; p <= 4; ++p) {
-        EXPECT_EQ(spa->maskDone[p], 0);
-        EXPECT_EQ(spa->showerLoops[p].loopEffectPlaying, 0);
-        EXPECT_EQ(spa->showerLoops[p].loopEffectId, 0u);
+        EXPECT_EQ(scene->maskDone[p], 0);
+        EXPECT_EQ(scene->showerLoops[p].loopEffectPlaying, 0);
+        EXPECT_EQ(scene->showerLoops[p].loopEffectId, 0u);
     }
-    EXPECT_EQ(spa->magnifier, nullptr);
-    EXPECT_EQ(spa->lastCelebration, nullptr);
-    EXPECT_EQ(spa->lastWhiteStars, nullptr);
-    EXPECT_TRUE(spa->settingsClosed);
+    EXPECT_EQ(scene->magnifier, nullptr);
+    EXPECT_EQ(scene->lastCelebration, nullptr);
+    EXPECT_EQ(scene->lastWhiteStars, nullptr);
+    EXPECT_TRUE(scene->settingsClosed);
     EXPECT_THAT(audio().loopingEffectsRunning(), IsEmpty());
     EXPECT_EQ(eng::Director::instance().scheduler().pendingCount(), 0u);
 }
 
 TEST_P(SpaSetUpTest, TheParkedToolsStayOffEveryScreen) {
-    const float width = spa->visibleSize.width;
+    const float width = scene->visibleSize.width;
     for (const eng::Sprite* tool :
-         {spa->lotionBottles[1], spa->lotionAppliers[3], spa->tweezers,
-          spa->pimpleRemoverDesk, spa->cucumberTray, spa->steamer, spa->darkSpotTray, spa->powderBrush})
+         {scene->lotionBottles[1], scene->lotionAppliers[3], scene->tweezers,
+          scene->pimpleRemoverDesk, scene->cucumberTray, scene->steamer, scene->darkSpotTray, scene->powderBrush})
         EXPECT_GT(tool->getBoundingBox().minX(), width);
 }
 
@@ -280,7 +280,7 @@ TEST_P(SpaSetUpTest, SendsLoadingChartboostOnceAndNothingWhenTheBaseSetUpFails) 
     frames(1);
 }
 
-SPA_ON_BOTH_FRAMES(SpaSetUpTest);
+ON_BOTH_FRAMES(SpaSetUpTest);
 
 }  // namespace
 }  // namespace game::testing

@@ -20,7 +20,7 @@
 #include "engine/menu.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
-#include "support/game_test.hpp"
+#include "support/scene_test.hpp"
 
 namespace game::testing {
 
@@ -67,26 +67,26 @@ void appendThumbnailRows(std::vector<NodeRow>& rows, const Scene& s, std::span<c
 
 // Runs every test on a 1080 × 1920 frame (scaleX 0.75) and on 768 × 1024.
 template <class Scene>
-class DeskSceneTest : public GameTest, public ::testing::WithParamInterface<eng::Size> {
+class DeskSceneTest : public SceneTest<Scene> {
 protected:
-    Scene* start() {
-        startEngine(GetParam());
-        scene = runFirstScene<Scene>(&Scene::createScene);
-        EXPECT_NE(scene, nullptr);
-        return scene;
-    }
-
-    // The frame's scaleX; scaleY is 1 on both frames.
-    float sx() const { return GetParam().width == 1080 ? 0.75f : 1.0f; }
-    // A design point on this frame, multiplied in double precision.
-    eng::Vec2 at(double x, double y) const { return {static_cast<float>(x * sx()), static_cast<float>(y)}; }
-
-    static void expectAt(const eng::Node* node, eng::Vec2 expected, const std::string& what) {
-        SCOPED_TRACE(what);
-        ASSERT_NE(node, nullptr);
-        EXPECT_NEAR(node->getPosition().x, expected.x, 1e-3);
-        EXPECT_NEAR(node->getPosition().y, expected.y, 1e-3);
-    }
+    // What the helpers below use of the fixtures they stand on.
+    using SceneTest<Scene>::scene;
+    using SceneTest<Scene>::sx;
+    using SceneTest<Scene>::at;
+    using SceneTest<Scene>::expectAt;
+    using SceneTest<Scene>::centreOf;
+    using GameTest::audio;
+    using GameTest::driver;
+    using GameTest::effectsPlayed;
+    using GameTest::frames;
+    using GameTest::gameLog;
+    using GameTest::log;
+    using GameTest::moveTo;
+    using GameTest::pressAt;
+    using GameTest::releaseAt;
+    using GameTest::seconds;
+    using GameTest::tapNode;
+    using GameTest::viewPointOf;
 
     // A press and its release at a node's centre, then `settle` seconds.
     void tapAndSettle(const eng::Node* node, double settle = 0.25) {
@@ -184,10 +184,6 @@ protected:
     }
 
     // --- several fingers ---------------------------------------------------------------
-    static eng::Vec2 centreOf(const eng::Node* node) {
-        const eng::Rect box = node->getBoundingBox();
-        return {box.midX(), box.midY()};
-    }
     // Where a node stands `fraction` of the way along a slide, on this frame,
     // kept 8 units inside the screen's edges: a finger cannot land beyond them.
     eng::Vec2 alongSlide(DesignPoint from, DesignPoint to, double fraction) const {
@@ -315,11 +311,7 @@ protected:
         }
     }
 
-    Scene* scene = nullptr;
 };
 
-inline std::string deskSceneFrameName(const ::testing::TestParamInfo<eng::Size>& info) {
-    return info.param.width == 1080 ? "Frame1080x1920" : "Frame768x1024";
-}
 
 }  // namespace game::testing
