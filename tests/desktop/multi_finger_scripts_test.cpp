@@ -58,9 +58,7 @@ protected:
     }
 
     void play(const std::string& script) {
-        writeFile("s.txt", script);
-        const RunResult run =
-            runMakeover({"--headless", "--size", "540x960", "--script", "s.txt", "--events", "events.jsonl"});
+        const RunResult run = runHeadlessScript(script);
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors.find("warning"), std::string::npos) << run.errors;
         for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));

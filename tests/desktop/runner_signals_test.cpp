@@ -48,8 +48,7 @@ TEST(RunnerSignalsTest, AStopSignalEndsALongWaitWithTheSceneTornDownAndTheEvents
         SCOPED_TRACE(c.name);
         std::filesystem::current_path(freshFolder(std::string("signals-") + c.name));
         writeFile("s.txt", holdTheShampooAndWait());
-        ChildProcess runner(MAKEOVER_RUNNER,
-                            {"--headless", "--size", "540x960", "--script", "s.txt", "--events", "events.jsonl"});
+        ChildProcess runner(MAKEOVER_RUNNER, headlessScriptArgs());
         ASSERT_TRUE(eventually([] { return readFile("events.jsonl").find("\"Mask.mp3\"") != std::string::npos; }, 60s))
             << "the shampoo's loop never started";
 

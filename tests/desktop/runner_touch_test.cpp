@@ -36,10 +36,7 @@ protected:
     void SetUp() override {
         std::filesystem::current_path(freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
-    RunResult runScript(const std::string& text) {
-        writeFile("s.txt", text);
-        return runMakeover({"--headless", "--size", "540x960", "--script", "s.txt", "--events", "events.jsonl"});
-    }
+    RunResult runScript(const std::string& text) { return runHeadlessScript(text); }
     static std::vector<Release> releases() {
         std::vector<Release> out;
         for (const std::string& line : readLines("events.jsonl")) {

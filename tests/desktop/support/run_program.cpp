@@ -96,6 +96,15 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 
 RunResult runMakeover(const std::vector<std::string>& args) { return runProgram(MAKEOVER_RUNNER, args); }
 
+std::vector<std::string> headlessScriptArgs() {
+    return {"--headless", "--size", "540x960", "--script", "s.txt", "--events", "events.jsonl"};
+}
+
+RunResult runHeadlessScript(const std::string& script) {
+    writeFile("s.txt", script);
+    return runMakeover(headlessScriptArgs());
+}
+
 std::string freshFolder(const std::string& name) {
     const fs::path folder = fs::temp_directory_path() / ("makeover-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(folder);

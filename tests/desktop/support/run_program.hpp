@@ -46,6 +46,13 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 // The built runner with these arguments.
 RunResult runMakeover(const std::vector<std::string>& args);
 
+// The arguments of a headless run at 540 × 960 (visible 576 × 1024) of the
+// script "s.txt", writing its events to "events.jsonl", both in the current
+// folder.
+std::vector<std::string> headlessScriptArgs();
+// Writes `script` to "s.txt" in the current folder and plays it so.
+RunResult runHeadlessScript(const std::string& script);
+
 // A fresh, empty folder for one test's files.
 std::string freshFolder(const std::string& name);
 
