@@ -85,6 +85,15 @@ protected:
         return isDeskIn() && page >= 1 && page <= kDeskPages;
     }
 
+    // A lift on the category's thumbnails: `apply(item)` for each one, 1..9,
+    // whose box holds touchPoint, parked or mid-slide, while they answer.
+    template <class Apply>
+    void liftOnThumbnails(Category category, Apply apply) {
+        if (!thumbnailsAnswerLift(category)) return;
+        for (int item = 1; item <= kThumbnailsPerCategory; ++item)
+            if (touchHit(itemThumbnail[at(category)][static_cast<std::size_t>(item - 1)])) apply(item);
+    }
+
     // A desk arrow's step (+1 down, −1 up) of the current category's page.
     void stepCurrentCategory(int step) {
         // With no current category the arrows only give their feedback:

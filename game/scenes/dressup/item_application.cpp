@@ -30,16 +30,13 @@ constexpr ItemBurstRow kItemTestOrder[] = {
 void DressUpScene::touchEnded(eng::Touch* touch, eng::Event*) {
     storeTouchPoint(touch);
     eng::log("X==>%f,Y==%f", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
-    // Every thumbnail of a shown category answers, parked or mid-slide, and
-    // one lift can put on several items: the last one put on stays.
+    // One lift can put on several items: the last one put on stays.
     for (const ItemBurstRow& row : kItemTestOrder) {
-        if (!thumbnailsAnswerLift(row.category)) continue;
-        for (int item = 1; item <= kThumbnailsPerCategory; ++item) {
-            if (!touchHit(itemThumbnail[at(row.category)][static_cast<std::size_t>(item - 1)])) continue;
+        liftOnThumbnails(row.category, [&](int item) {
             putOnItem(row.category, item);
             (this->*row.burst)();
             Item_Sound();
-        }
+        });
     }
 }
 

@@ -50,14 +50,9 @@ constexpr const MakeupBurst& burstOf(MakeupCategory category) {
 void MakeUpScene::touchEnded(eng::Touch* touch, eng::Event*) {
     storeTouchPoint(touch);
     eng::log("X==>%f,Y==%f", touchPoint.x, touchPoint.y);
-    // Every thumbnail of a shown category answers, parked or mid-slide, and
-    // one lift can apply several items: the last one applied stays.
-    for (const MakeupCategoryRow& row : kMakeupCategories) {
-        if (!thumbnailsAnswerLift(row.category)) continue;
-        for (int item = 1; item <= kThumbnailsPerCategory; ++item)
-            if (touchHit(itemThumbnail[at(row.category)][static_cast<std::size_t>(item - 1)]))
-                applyItem(row.category, item);
-    }
+    // One lift can apply several items: the last one applied stays.
+    for (const MakeupCategoryRow& row : kMakeupCategories)
+        liftOnThumbnails(row.category, [&](int item) { applyItem(row.category, item); });
 }
 
 void MakeUpScene::applyItem(MakeupCategory category, int item) {
