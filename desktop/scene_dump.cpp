@@ -18,26 +18,6 @@
 namespace desktop {
 namespace {
 
-struct Global {
-    const char* name;
-    const int* value;
-};
-
-constexpr Global kGlobals[] = {
-    {"MUSIC", &game::MUSIC},
-    {"BRIDGE_HAIR", &game::BRIDGE_HAIR},
-    {"BRIDGE_EYES", &game::BRIDGE_EYES},
-    {"BRIDGE_EYELINER", &game::BRIDGE_EYELINER},
-    {"BRIDGE_EYESHADOW", &game::BRIDGE_EYESHADOW},
-    {"BRIDGE_EYELESH", &game::BRIDGE_EYELESH},
-    {"BRIDGE_EYEBROW", &game::BRIDGE_EYEBROW},
-    {"BRIDGE_BLUZER", &game::BRIDGE_BLUZER},
-    {"BRIDGE_LIPS", &game::BRIDGE_LIPS},
-    {"BRIDGE_EARINGS", &game::BRIDGE_EARINGS},
-    {"BRIDGE_NECKLACE", &game::BRIDGE_NECKLACE},
-    {"BRIDGE_HAIRBAND", &game::BRIDGE_HAIRBAND},
-};
-
 struct KindName {
     eng::NodeKind kind;
     const char* name;
@@ -136,7 +116,8 @@ std::string dumpScene(const eng::Scene* scene) {
     document.add("visibleSize",
                  json::Object().add("width", json::number(visible.width)).add("height", json::number(visible.height))
                      .str());
-    for (const Global& global : kGlobals) document.add(global.name, json::number(*global.value));
+    for (const game::ProgramValue& global : game::kProgramState)
+        document.add(global.name, json::number(*global.value));
     std::string nodes = "[";
     if (scene) dumpTree(*scene, 0, nodes);
     nodes += "]";

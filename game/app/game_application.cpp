@@ -1,8 +1,8 @@
 // The application's hooks: GL context, launch, background and foreground.
 #include "app/game_application.hpp"
 
-#include "app/home_scene.hpp"
 #include "app/program_state.hpp"
+#include "app/scenes.hpp"
 #include "chrome/screen.hpp"
 #include "engine/audio.hpp"
 #include "engine/director.hpp"
@@ -30,7 +30,7 @@ bool GameApplication::onLaunchFinished() {
     director.setAnimationInterval(kFrameInterval);
     director.glView()->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, eng::ResolutionPolicy::FixedHeight);
     if (MUSIC == 1) eng::AudioEngine::instance().playBackgroundMusic(kBackgroundMusic, true);
-    if (eng::Scene* home = createHomeScene()) director.runWithScene(home);
+    if (eng::Scene* home = sceneFactory(SceneId::Home)()) director.runWithScene(home);
     return true;
 }
 

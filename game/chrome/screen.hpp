@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "engine/events.hpp"
 #include "engine/layer.hpp"
 #include "engine/math.hpp"
@@ -16,8 +17,6 @@ namespace game {
 
 inline constexpr float DESIGN_WIDTH = 768;
 inline constexpr float DESIGN_HEIGHT = 1024;
-
-using SceneFactory = eng::Scene* (*)();
 
 // One looping tool sound: the id the audio engine returned, and 1 while it plays.
 struct LoopingSound {

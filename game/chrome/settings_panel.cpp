@@ -2,10 +2,10 @@
 // the sound switch and the ways out of the scene. The variants are rows.
 #include "chrome/settings_panel.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "app/admob_helper.hpp"
-#include "app/home_scene.hpp"
 #include "app/program_state.hpp"
 #include "engine/actions.hpp"
 #include "engine/audio.hpp"
@@ -32,23 +32,22 @@ constexpr float kSoundOffVolume = 0;
 constexpr const char* kMusicOnImage = "music_on.png";
 constexpr const char* kMusicOffImage = "music_off.png";
 
-enum class Presence { Always, WithBack, WithNext };
-
 struct PanelItemRow {
     const char* image;
     eng::ImageMenuItem* ActivityScene::*member;
     void (ActivityScene::*callback)(eng::MenuItem*);
-    Presence presence;
+    // The link a variant needs for this item; null for the items every panel has.
+    std::optional<SceneId> SettingsVariant::*link = nullptr;
 };
 
 // Top to bottom: the settings item, then the lower items.
 constexpr PanelItemRow kPanelItems[] = {
-    {"setting.png", &ActivityScene::settingsItem, &ActivityScene::settings_Action, Presence::Always},
-    {"home.png", &ActivityScene::homeItem, &ActivityScene::HomeMethod, Presence::Always},
-    {kMusicOnImage, &ActivityScene::musicItem, &ActivityScene::IsSound, Presence::Always},
-    {"Refresh.png", &ActivityScene::restartItem, &ActivityScene::restartgame, Presence::Always},
-    {"back.png", &ActivityScene::backItem, &ActivityScene::Prev_MakeUp, Presence::WithBack},
-    {"next.png", &ActivityScene::nextItem, &ActivityScene::Next_MakeUp, Presence::WithNext},
+    {"setting.png", &ActivityScene::settingsItem, &ActivityScene::settings_Action},
+    {"home.png", &ActivityScene::homeItem, &ActivityScene::HomeMethod},
+    {kMusicOnImage, &ActivityScene::musicItem, &ActivityScene::IsSound},
+    {"Refresh.png", &ActivityScene::restartItem, &ActivityScene::restartgame},
+    {"back.png", &ActivityScene::backItem, &ActivityScene::Prev_MakeUp, &SettingsVariant::backTarget},
+    {"next.png", &ActivityScene::nextItem, &ActivityScene::Next_MakeUp, &SettingsVariant::nextTarget},
 };
 
 // The order the menu is handed its items in: each draws above the ones
@@ -57,15 +56,6 @@ constexpr eng::ImageMenuItem* ActivityScene::*kMenuOrder[] = {
     &ActivityScene::restartItem, &ActivityScene::musicItem, &ActivityScene::homeItem,
     &ActivityScene::backItem,    &ActivityScene::nextItem,  &ActivityScene::settingsItem,
 };
-
-bool isPresent(Presence presence, const SettingsVariant& variant) {
-    switch (presence) {
-        case Presence::WithBack: return variant.hasBack;
-        case Presence::WithNext: return variant.hasNext;
-        case Presence::Always: break;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -81,7 +71,7 @@ std::vector<eng::ImageMenuItem*> ActivityScene::lowerItems() const {
 void ActivityScene::settings_Setup() {
     int row = 0;
     for (const PanelItemRow& itemRow : kPanelItems) {
-        if (!isPresent(itemRow.presence, *variant_)) continue;
+        if (itemRow.link && !(variant_->*itemRow.link)) continue;
         auto callback = [this, member = itemRow.callback](eng::MenuItem* item) { (this->*member)(item); };
         eng::ImageMenuItem* item = eng::ImageMenuItem::create(itemRow.image, itemRow.image, callback);
         item->setPosition(panelPlace(row));
@@ -158,29 +148,31 @@ void ActivityScene::showSoundSwitch(bool on) {
 
 void ActivityScene::HomeMethod(eng::MenuItem*) {
     TapSound2();
-    fadeToScene(&createHomeScene);
+    fadeToScene(linkedScene(SceneId::Home));
 }
 
 void ActivityScene::restartgame(eng::MenuItem*) {
     TapSound2();
     eng::Director::instance().resume();
-    fadeToScene(variant_->restartTarget);
+    fadeToScene(linkedScene(variant_->restartTarget));
 }
 
 void ActivityScene::Next_MakeUp(eng::MenuItem*) {
     if (variant_->nextSoundAfterFade) {
-        fadeToScene(variant_->nextTarget);
+        fadeToScene(linkedScene(*variant_->nextTarget));
         TapSound2();
     } else {
         TapSound2();
-        fadeToScene(variant_->nextTarget);
+        fadeToScene(linkedScene(*variant_->nextTarget));
     }
 }
 
 void ActivityScene::Prev_MakeUp(eng::MenuItem*) {
     TapSound2();
-    fadeToScene(variant_->backTarget);
+    fadeToScene(linkedScene(*variant_->backTarget));
 }
+
+SceneFactory ActivityScene::linkedScene(SceneId target) const { return sceneFactory(target); }
 
 void ActivityScene::TapSound() { PlaySound("Button.mp3"); }
 

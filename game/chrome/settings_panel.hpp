@@ -3,8 +3,10 @@
 // scenes differ only by their row of the variant table.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "app/scenes.hpp"
 #include "chrome/screen.hpp"
 
 namespace eng {
@@ -21,16 +23,14 @@ enum class TagLogValue { LayerTag, ClosedFlag };
 
 struct SettingsVariant {
     const char* sceneClass;
-    bool hasBack;
-    bool hasNext;
     int menuZ;
     PanelSound settingsSound;
     TagLogValue tagLog;
     bool nextSoundAfterFade;
     bool closesOnPressElsewhere;
-    SceneFactory restartTarget;
-    SceneFactory nextTarget;    // null without a next item
-    SceneFactory backTarget;    // null without a back item
+    SceneId restartTarget;
+    std::optional<SceneId> nextTarget;   // none without a next item
+    std::optional<SceneId> backTarget;   // none without a back item
 };
 
 class ActivityScene : public Screen {
@@ -66,8 +66,6 @@ public:
     // variant whose panel stays open (the hair wash).
     void closePanelOnPressElsewhere();
 
-    const SettingsVariant& panelVariant() const { return *variant_; }
-
     eng::ImageMenuItem* settingsItem = nullptr;
     eng::ImageMenuItem* homeItem = nullptr;
     eng::ImageMenuItem* musicItem = nullptr;
@@ -79,6 +77,10 @@ public:
 
 protected:
     explicit ActivityScene(const SettingsVariant& variant) : variant_(&variant) {}
+
+    // The scene the home, restart, next and back items lead to for an id:
+    // the game's own scene of that id.
+    virtual SceneFactory linkedScene(SceneId target) const;
 
 private:
     // A row of the panel's column: 0 is the settings item and the stack place.

@@ -6,10 +6,6 @@
 #include "engine/log.hpp"
 #include "engine/sprite.hpp"
 #include "menus/hello_world.hpp"
-#include "scenes/dressup/dress_up_scene.hpp"
-#include "scenes/hairwash/hairwash_scene.hpp"
-#include "scenes/makeup/make_up_scene.hpp"
-#include "scenes/spa/spa_scene.hpp"
 
 namespace game {
 namespace {
@@ -25,7 +21,7 @@ constexpr ButtonLink kButtonLinks[] = {
     {&Level_Screen::hairSalonButton,
      [](Level_Screen& s) {
          s.tapPulse(s.hairSalonButton);
-         Screen::fadeToScene(&HairwashScene::createScene);
+         Screen::fadeToScene(sceneFactory(SceneId::HairWash));
      }},
     {&Level_Screen::spaButton, [](Level_Screen& s) { s.Spa_Scene(); }},
     {&Level_Screen::makeupButton, [](Level_Screen& s) { s.MakeUp_Scene(); }},
@@ -90,17 +86,17 @@ void Level_Screen::Home() {
 
 void Level_Screen::Spa_Scene() {
     tapPulse(spaButton);
-    fadeToScene(&SpaScene::createScene);
+    fadeToScene(sceneFactory(SceneId::Spa));
 }
 
 void Level_Screen::MakeUp_Scene() {
     tapPulse(makeupButton);
-    fadeToScene(&MakeUpScene::createScene);
+    fadeToScene(sceneFactory(SceneId::MakeUp));
 }
 
 void Level_Screen::DressUp_Scene() {
     tapPulse(dressupButton);
-    fadeToScene(&DressUpScene::createScene);
+    fadeToScene(sceneFactory(SceneId::DressUp));
 }
 
 }  // namespace game

@@ -3,8 +3,7 @@
 
 namespace game {
 
-constexpr SettingsVariant kDressUpPanel{"DressUpScene", false, false, 1000, PanelSound::TapSound,
-                                        TagLogValue::ClosedFlag, false, true,
-                                        &DressUpScene::createScene, nullptr, nullptr};
+constexpr SettingsVariant kDressUpPanel{"DressUpScene", 1000, PanelSound::TapSound, TagLogValue::ClosedFlag,
+                                        false, true, SceneId::DressUp, std::nullopt, std::nullopt};
 
 }  // namespace game

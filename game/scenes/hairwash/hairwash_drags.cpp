@@ -1,8 +1,6 @@
 // The hair-wash drags: the held tool follows the finger and each move event
 // works its step's layer by one step of opacity.
-#include <algorithm>
-#include <cstdint>
-
+#include "chrome/opacity.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/hairwash/hairwash_drags.hpp"
@@ -39,13 +37,6 @@ constexpr int kOpacityDone = 245;    // a rising layer completes its step here
 constexpr int kLayerDoneZ = 11;
 constexpr float kFinaleDelay = 0.5f;
 constexpr const char* kFinaleKey = "ParticalCleanStars5";
-
-// One 8-bit opacity step, in int and clamped, so it never wraps.
-int stepOpacity(eng::Node* node, int delta) {
-    const int opacity = std::clamp(node->getOpacity() + delta, 0, 255);
-    node->setOpacity(static_cast<std::uint8_t>(opacity));
-    return opacity;
-}
 
 }  // namespace
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "chrome/opacity.hpp"
 #include "engine/actions.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/spa/spa_node_slots.hpp"
-#include "scenes/spa/spa_opacity.hpp"
 #include "scenes/spa/spa_tools.hpp"
 
 namespace game {
@@ -160,7 +160,7 @@ void SpaScene::dragPowder(int) {
             shadow->setOpacity(0);
             continue;
         }
-        if (spa::stepOpacity(shadow, -kShadowStep) != 0) continue;
+        if (stepOpacity(shadow, -kShadowStep) != 0) continue;
         acneShadowCleared[k] = 1;
         // The burst keeps the scale its file gives it.
         eng::ParticleSystem* stars = eng::ParticleSystem::create("star_earring.plist");

@@ -3,9 +3,9 @@
 // grime away; a towel dries the drops. Each finished layer celebrates.
 #include <algorithm>
 
+#include "chrome/opacity.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/spa/spa_node_slots.hpp"
-#include "scenes/spa/spa_opacity.hpp"
 
 namespace game {
 namespace {
@@ -49,12 +49,12 @@ void SpaScene::dragCream(int page) {
     reorderChild(mask, kMaskOnFace);
     if (!touchHit(mask)) return;
     // The page's cream is done once a move finds its mask already full.
-    if (mask->getOpacity() == spa::kOpaque) {
-        mask->setOpacity(spa::kOpaque);
+    if (mask->getOpacity() == kOpaque) {
+        mask->setOpacity(kOpaque);
         maskDone[page] = 1;
         return;
     }
-    if (spa::stepOpacity(mask, kMaskStep) == spa::kOpaque) ParticalCleanStars();
+    if (stepOpacity(mask, kMaskStep) == kOpaque) ParticalCleanStars();
 }
 
 void SpaScene::dragShower(int page) {
@@ -66,22 +66,22 @@ void SpaScene::dragShower(int page) {
     startLoopingSound(kShowerSound, showerLoops[page]);
 
     eng::Sprite* mask = faceMasks[page];
-    if (touchHit(mask)) spa::stepOpacity(mask, -kMaskStep);
+    if (touchHit(mask)) stepOpacity(mask, -kMaskStep);
 
     const bool everyMaskDone = std::all_of(maskDone + 1, maskDone + 5, [](int done) { return done == 1; });
     if (everyMaskDone && touchHit(dirtyFace)) {
         if (dirtyFace->getOpacity() <= kGrimeStep)
             dirtyFace->setOpacity(0);
         else
-            spa::stepOpacity(dirtyFace, -kGrimeStep);
+            stepOpacity(dirtyFace, -kGrimeStep);
     }
 
     if (touchHit(mask)) {
         for (int drop = 1; drop <= kWettableDrops; ++drop) {
             if (waterDrops[drop]->getOpacity() >= kWetDropSnap)
-                waterDrops[drop]->setOpacity(spa::kOpaque);
+                waterDrops[drop]->setOpacity(kOpaque);
             else
-                spa::stepOpacity(waterDrops[drop], kDropStep);
+                stepOpacity(waterDrops[drop], kDropStep);
         }
     }
 }
@@ -96,7 +96,7 @@ void SpaScene::dragTowel(int page) {
             drop->setOpacity(0);
             return;
         }
-        if (spa::stepOpacity(drop, -kDropStep) == 0) ParticalCleanStars();
+        if (stepOpacity(drop, -kDropStep) == 0) ParticalCleanStars();
     }
 }
 

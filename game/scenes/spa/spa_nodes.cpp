@@ -1,5 +1,5 @@
-// The spa scene's 103 nodes, in creation order, and the loop that builds them.
-#include <cstdint>
+// The spa scene's 103 nodes, in creation order.
+#include <iterator>
 
 #include "engine/particles.hpp"
 #include "engine/sprite.hpp"
@@ -13,44 +13,13 @@ using spa::raw;
 using spa::slot;
 using spa::visibleCentre;
 
-// How a node is placed once its slot has made it.
-enum class Placement {
-    OnGrid,   // scaled by (scaleX, scaleY)
-    Spray,    // a water spray: raw (2000, 2000), uniform scale scaleX, z 10
-    Smoke,    // the steam: at its point, never scaled, hidden
-};
+using node_table::particles;
+using node_table::sprite;
+using node_table::unscaled;
 
-struct NodeRow {
-    int number;
-    spa::NodeSlot member;
-    const char* file;
-    spa::Spot position;
-    int z;
-    Placement placement = Placement::OnGrid;
-    bool hidden = false;
-    int opacity = 255;
-    float rotation = 0;
-    double scaleFactor = 1;   // times (scaleX, scaleY)
-    bool turnsAboutFoot = false;
+constexpr double kWatchScale = 0.9;
 
-    constexpr NodeRow hide() const { NodeRow row = *this; row.hidden = true; return row; }
-    constexpr NodeRow withOpacity(int value) const { NodeRow row = *this; row.opacity = value; return row; }
-    constexpr NodeRow turned(float degrees) const { NodeRow row = *this; row.rotation = degrees; return row; }
-    constexpr NodeRow watchScale() const { NodeRow row = *this; row.scaleFactor = 0.9; return row; }
-    constexpr NodeRow aboutFoot() const { NodeRow row = *this; row.turnsAboutFoot = true; return row; }
-};
-
-constexpr NodeRow sprite(int number, spa::NodeSlot member, const char* file, spa::Spot position, int z) {
-    return {number, member, file, position, z};
-}
-constexpr NodeRow spray(int number, spa::NodeSlot member, const char* file, spa::Spot position, int z) {
-    return {number, member, file, position, z, Placement::Spray};
-}
-constexpr NodeRow smoke(int number, spa::NodeSlot member, const char* file, spa::Spot position, int z) {
-    return {number, member, file, position, z, Placement::Smoke};
-}
-
-constexpr NodeRow kNodes[] = {
+constexpr node_table::Row<SpaScene> kNodes[] = {
     // The face.
     sprite(1, slot<&SpaScene::background>, "spasection_bg.png", visibleCentre(), 0),
     sprite(2, slot<&SpaScene::heroine>, "zolva_spa_character.png", design(388.009827, 350), 0),
@@ -80,7 +49,7 @@ constexpr NodeRow kNodes[] = {
     sprite(23, slot<&SpaScene::soapTray>, "shop_tray.png", design(130, 90), 10),
     sprite(24, slot<&SpaScene::soapDesk>, "soap_down.png", design(130, 105), 10),
     sprite(25, slot<&SpaScene::soapDrag>, "soap_up.png", design(5000, 5000), 10),
-    spray(26, slot<&SpaScene::waterSprays, 1>, "water_Shower.plist", raw(2000, 2000), 10),
+    particles(26, slot<&SpaScene::waterSprays, 1>, "water_Shower.plist", raw(2000, 2000), 10),
     sprite(27, slot<&SpaScene::showers, 1>, "spasection_shower.png", design(384, 80), 10),
     sprite(28, slot<&SpaScene::showerHead>, "spasection_shower_back.png", design(5000, 5000), 10).hide(),
     sprite(29, slot<&SpaScene::towelDesks, 1>, "spasection_towel.png", design(638, 80), 10),
@@ -90,19 +59,19 @@ constexpr NodeRow kNodes[] = {
     // Pages 2 to 4, parked off the right edge.
     sprite(33, slot<&SpaScene::lotionBottles, 1>, "spasection_lotion.png", design(1524, 100), 10),
     sprite(34, slot<&SpaScene::lotionAppliers, 1>, "spasection_lotion_aaply.png", design(1524, 120), 10).turned(10),
-    spray(35, slot<&SpaScene::waterSprays, 2>, "water_Shower.plist", raw(2000, 2000), 10),
+    particles(35, slot<&SpaScene::waterSprays, 2>, "water_Shower.plist", raw(2000, 2000), 10),
     sprite(36, slot<&SpaScene::showers, 2>, "spasection_shower.png", design(1524, 90), 10),
     sprite(37, slot<&SpaScene::towelDesks, 2>, "spasection_towel.png", design(1524, 80), 10),
     sprite(38, slot<&SpaScene::towelDrags, 2>, "spasection_towel-1.png", design(2000, 2000), 10),
     sprite(39, slot<&SpaScene::lotionBottles, 2>, "spasection_lotion-2.png", design(1524, 100), 10),
     sprite(40, slot<&SpaScene::lotionAppliers, 2>, "spasection_lotion-2_applier.png", design(1524, 120), 10).turned(10),
-    spray(41, slot<&SpaScene::waterSprays, 3>, "water_Shower.plist", raw(2000, 2000), 10),
+    particles(41, slot<&SpaScene::waterSprays, 3>, "water_Shower.plist", raw(2000, 2000), 10),
     sprite(42, slot<&SpaScene::showers, 3>, "spasection_shower.png", design(1524, 90), 10),
     sprite(43, slot<&SpaScene::towelDesks, 3>, "spasection_towel.png", design(1524, 80), 10),
     sprite(44, slot<&SpaScene::towelDrags, 3>, "spasection_towel-1.png", design(2000, 2000), 10),
     sprite(45, slot<&SpaScene::lotionBottles, 3>, "spasection_lotion_3.png", design(1524, 100), 10),
     sprite(46, slot<&SpaScene::lotionAppliers, 3>, "spasection_lotion-3_applier.png", design(1524, 120), 10).turned(13),
-    spray(47, slot<&SpaScene::waterSprays, 4>, "water_Shower.plist", raw(2000, 2000), 10),
+    particles(47, slot<&SpaScene::waterSprays, 4>, "water_Shower.plist", raw(2000, 2000), 10),
     sprite(48, slot<&SpaScene::showers, 4>, "spasection_shower.png", design(1524, 90), 10),
     sprite(49, slot<&SpaScene::towelDesks, 4>, "spasection_towel.png", design(1524, 80), 10),
     sprite(50, slot<&SpaScene::towelDrags, 4>, "spasection_towel-1.png", design(2000, 2000), 10),
@@ -114,7 +83,7 @@ constexpr NodeRow kNodes[] = {
     sprite(55, slot<&SpaScene::cucumberSlices, 1>, "spa_cuke.png", design(1524, 90), 10),
     sprite(56, slot<&SpaScene::cucumberSlices, 2>, "spa_cuke.png", design(1524, 90), 10),
     sprite(57, slot<&SpaScene::steamer>, "steamer.png", design(1524, 115), 10),
-    smoke(58, slot<&SpaScene::steamSmoke>, "Smoke.plist", design(562.681274, 250), 50).hide(),
+    unscaled(58, slot<&SpaScene::steamSmoke>, "Smoke.plist", design(562.681274, 250), 50).hide(),
     sprite(59, slot<&SpaScene::cucumberOnEyes, 1>, "cukeTake.png", design(304.129974, 514.995728), 10).hide(),
     sprite(60, slot<&SpaScene::cucumberOnEyes, 2>, "cukeTake.png", design(459.875458, 517.989746), 10).hide(),
     sprite(61, slot<&SpaScene::darkSpots, 1>, "Spa_darkspot_1.png", design(309.122559, 521.983582), 7),
@@ -135,9 +104,9 @@ constexpr NodeRow kNodes[] = {
     sprite(75, slot<&SpaScene::darkSpotTargets, 1>, "pimple_dott.png", design(261.201294, 499.021332), -1),
     sprite(76, slot<&SpaScene::darkSpotTargets, 2>, "pimple_dott.png", design(481.838867, 502.016418), -1),
     // The watch; its hand turns about its foot.
-    sprite(77, slot<&SpaScene::watchFace>, "Spa_watch_main.png", design(665, 755), 20).hide().watchScale(),
-    sprite(78, slot<&SpaScene::watchHand>, "Spa_watch_second.png", design(667, 752), 20).hide().watchScale().aboutFoot(),
-    sprite(79, slot<&SpaScene::watchCentre>, "Spa_watch_center.png", design(665, 755), 22).hide().watchScale(),
+    sprite(77, slot<&SpaScene::watchFace>, "Spa_watch_main.png", design(665, 755), 20).hide().scaledBy(kWatchScale),
+    sprite(78, slot<&SpaScene::watchHand>, "Spa_watch_second.png", design(667, 752), 20).hide().scaledBy(kWatchScale).aboutFoot(),
+    sprite(79, slot<&SpaScene::watchCentre>, "Spa_watch_center.png", design(665, 755), 22).hide().scaledBy(kWatchScale),
     // The pimples, their shadows 5 units to the left, and the water drops.
     sprite(80, slot<&SpaScene::pimples, 1>, "pimple_01.png", design(360, 614), 9),
     sprite(81, slot<&SpaScene::pimples, 2>, "pimple_01.png", design(385, 549), 9),
@@ -165,38 +134,11 @@ constexpr NodeRow kNodes[] = {
     sprite(103, slot<&SpaScene::waterDrops, 12>, "water.png", design(350.122406, 476.12326), 9).withOpacity(0),
 };
 
-constexpr bool numberedInOrder() {
-    int expected = 1;
-    for (const NodeRow& row : kNodes)
-        if (row.number != expected++) return false;
-    return expected == 104;
-}
-static_assert(numberedInOrder(), "the node table lists nodes 1 to 103 in creation order");
+static_assert(node_table::numberedInOrder(kNodes) && std::size(kNodes) == 103,
+              "the node table lists nodes 1 to 103 in creation order");
 
 }  // namespace
 
-void SpaScene::buildNodes() {
-    for (const NodeRow& row : kNodes) {
-        eng::Node* node = row.member.create(*this, row.file);
-        node->setPosition(row.position.on(*this));
-        switch (row.placement) {
-            case Placement::OnGrid:
-                node->setScaleX(static_cast<float>(row.scaleFactor * scaleX));
-                node->setScaleY(static_cast<float>(row.scaleFactor * scaleY));
-                break;
-            case Placement::Spray:
-                // Both calls are scaleX: these sprays ignore the y grid.
-                node->setScale(scaleX);
-                node->setScale(scaleX);
-                break;
-            case Placement::Smoke: break;
-        }
-        if (row.turnsAboutFoot) node->setAnchorPoint({0.5f, 0});
-        addChild(node, row.z);
-        if (row.hidden) node->setVisible(false);
-        node->setOpacity(static_cast<std::uint8_t>(row.opacity));
-        if (row.rotation != 0) node->setRotation(row.rotation);
-    }
-}
+void SpaScene::buildNodes() { node_table::build<SpaScene>(*this, kNodes); }
 
 }  // namespace game

@@ -52,15 +52,6 @@ eng::Scene* restartStandIn() { return buildStandIn("restart"); }
 eng::Scene* nextStandIn() { return buildStandIn("next"); }
 eng::Scene* backStandIn() { return buildStandIn("back"); }
 
-SettingsVariant withStandIns(SettingsVariant row) {
-    row.restartTarget = &restartStandIn;
-    if (row.nextTarget) row.nextTarget = &nextStandIn;
-    if (row.backTarget) row.backTarget = &backStandIn;
-    return row;
-}
-const SettingsVariant kTestRows[] = {withStandIns(kHairwashPanel), withStandIns(kSpaPanel),
-                                     withStandIns(kMakeUpPanel), withStandIns(kDressUpPanel)};
-
 // --- the test layer -----------------------------------------------------------------------
 
 // An activity scene with one control of its own, then the panel, as the
@@ -85,6 +76,13 @@ public:
         if (touchHit(control)) ++controlHits;
         return true;
     }
+    // The row's own links lead to stand-ins; home stays the game's.
+    SceneFactory linkedScene(SceneId target) const override {
+        if (target == row->restartTarget) return &restartStandIn;
+        if (target == row->nextTarget) return &nextStandIn;
+        if (target == row->backTarget) return &backStandIn;
+        return ActivityScene::linkedScene(target);
+    }
     eng::Sprite* control = nullptr;
     int controlHits = 0;
 };
@@ -106,26 +104,26 @@ struct PanelCase {
 };
 
 const PanelCase kCases[] = {
-    {"HairWash", &kTestRows[0], 100,
+    {"HairWash", &kHairwashPanel, 100,
      {&ActivityScene::homeItem, &ActivityScene::musicItem, &ActivityScene::restartItem, &ActivityScene::nextItem},
      {"home.png", "music_on.png", "Refresh.png", "next.png"},
      {&ActivityScene::restartItem, &ActivityScene::musicItem, &ActivityScene::homeItem, &ActivityScene::nextItem,
       &ActivityScene::settingsItem},
      "Tap_Sound.mp3", false, false, true},
-    {"Spa", &kTestRows[1], 1000,
+    {"Spa", &kSpaPanel, 1000,
      {&ActivityScene::homeItem, &ActivityScene::musicItem, &ActivityScene::restartItem, &ActivityScene::nextItem},
      {"home.png", "music_on.png", "Refresh.png", "next.png"},
      {&ActivityScene::restartItem, &ActivityScene::musicItem, &ActivityScene::homeItem, &ActivityScene::nextItem,
       &ActivityScene::settingsItem},
      "Tap_Sound.mp3", false, true, true},
-    {"MakeUp", &kTestRows[2], 1000,
+    {"MakeUp", &kMakeUpPanel, 1000,
      {&ActivityScene::homeItem, &ActivityScene::musicItem, &ActivityScene::restartItem, &ActivityScene::backItem,
       &ActivityScene::nextItem},
      {"home.png", "music_on.png", "Refresh.png", "back.png", "next.png"},
      {&ActivityScene::restartItem, &ActivityScene::musicItem, &ActivityScene::homeItem, &ActivityScene::backItem,
       &ActivityScene::nextItem, &ActivityScene::settingsItem},
      "Button.mp3", true, true, false},
-    {"DressUp", &kTestRows[3], 1000,
+    {"DressUp", &kDressUpPanel, 1000,
      {&ActivityScene::homeItem, &ActivityScene::musicItem, &ActivityScene::restartItem},
      {"home.png", "music_on.png", "Refresh.png"},
      {&ActivityScene::restartItem, &ActivityScene::musicItem, &ActivityScene::homeItem, &ActivityScene::settingsItem},
@@ -195,8 +193,8 @@ TEST_P(SettingsPanelTest, StartsClosedWithTheLowerItemsStackedAndDisabled) {
         EXPECT_FLOAT_EQ(lower[i]->getScaleX(), kScaleX);
         EXPECT_FLOAT_EQ(lower[i]->getScaleY(), 1);
     }
-    EXPECT_EQ(layer->nextItem != nullptr, GetParam().row->hasNext);
-    EXPECT_EQ(layer->backItem != nullptr, GetParam().row->hasBack);
+    EXPECT_EQ(layer->nextItem != nullptr, GetParam().row->nextTarget.has_value());
+    EXPECT_EQ(layer->backItem != nullptr, GetParam().row->backTarget.has_value());
 
     seconds(0.5);
     expectAt(layer->settingsItem, {74, 812});
@@ -334,7 +332,7 @@ TEST_P(SettingsPanelTest, NextAndBackLeadOnWithTheirClickInTheVariantsOrder) {
         layer = again;
     }
     if (!layer->nextItem) {
-        EXPECT_FALSE(GetParam().row->hasNext);
+        EXPECT_FALSE(GetParam().row->nextTarget.has_value());
         return;
     }
     tapNode(layer->nextItem);
@@ -361,13 +359,14 @@ TEST(SettingsVariantRows, LinkTheScenesOfTheGame) {
         {kMakeUpPanel, &MakeUpScene::createScene, &DressUpScene::createScene, &SpaScene::createScene},
         {kDressUpPanel, &DressUpScene::createScene, nullptr, nullptr},
     };
+    const auto factoryOf = [](std::optional<SceneId> target) { return target ? sceneFactory(*target) : nullptr; };
     for (const Links& links : rows) {
         SCOPED_TRACE(links.row.sceneClass);
-        EXPECT_EQ(links.row.restartTarget, links.restart);
-        EXPECT_EQ(links.row.nextTarget, links.next);
-        EXPECT_EQ(links.row.backTarget, links.back);
-        EXPECT_EQ(links.row.hasNext, links.next != nullptr);
-        EXPECT_EQ(links.row.hasBack, links.back != nullptr);
+        EXPECT_EQ(sceneFactory(links.row.restartTarget), links.restart);
+        EXPECT_EQ(factoryOf(links.row.nextTarget), links.next);
+        EXPECT_EQ(factoryOf(links.row.backTarget), links.back);
+        EXPECT_EQ(links.row.nextTarget.has_value(), links.next != nullptr);
+        EXPECT_EQ(links.row.backTarget.has_value(), links.back != nullptr);
     }
 }
 

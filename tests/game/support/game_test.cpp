@@ -21,15 +21,11 @@ public:
 [[maybe_unused]] ::testing::Environment* const javaVmEnvironment =
     ::testing::AddGlobalTestEnvironment(new JavaVmEnvironment);
 
-int* const kMakeupLook[] = {&BRIDGE_HAIR,     &BRIDGE_EYES,   &BRIDGE_EYELINER, &BRIDGE_EYESHADOW,
-                            &BRIDGE_EYELESH,  &BRIDGE_EYEBROW, &BRIDGE_BLUZER,  &BRIDGE_LIPS,
-                            &BRIDGE_EARINGS,  &BRIDGE_NECKLACE, &BRIDGE_HAIRBAND};
-
 }  // namespace
 
 void GameTest::SetUp() {
     MUSIC = 1;
-    for (int* category : kMakeupLook) *category = 0;
+    for (const ProgramValue& category : kMakeupLook) *category.value = 0;
     // Commands of an earlier test in the same process are not this test's.
     JavaHost::takeCommands();
 }

@@ -29,11 +29,8 @@ protected:
         bool operator==(const Look&) const = default;
     };
     Look look() const {
-        Look now{{BRIDGE_HAIR, BRIDGE_EYES, BRIDGE_EYELINER, BRIDGE_EYESHADOW, BRIDGE_EYELESH, BRIDGE_EYEBROW,
-                  BRIDGE_BLUZER, BRIDGE_LIPS, BRIDGE_EARINGS, BRIDGE_NECKLACE, BRIDGE_HAIRBAND},
-                 {},
-                 {},
-                 scene->towelSprite->isVisible()};
+        Look now{{}, {}, {}, scene->towelSprite->isVisible()};
+        for (const ProgramValue& global : kMakeupLook) now.globals.push_back(*global.value);
         for (const eng::Sprite* overlay : scene->faceOverlay) {
             now.images.push_back(overlay->imageFile());
             now.shown.push_back(overlay->isVisible());

@@ -20,10 +20,6 @@ using ::testing::ElementsAre;
 
 class MakeUpSetUpTest : public testing::MakeUpTest {};
 
-int* const kLook[] = {&BRIDGE_HAIR,    &BRIDGE_EYES,   &BRIDGE_EYELINER, &BRIDGE_EYESHADOW,
-                      &BRIDGE_EYELESH, &BRIDGE_EYEBROW, &BRIDGE_BLUZER,  &BRIDGE_LIPS,
-                      &BRIDGE_EARINGS, &BRIDGE_NECKLACE, &BRIDGE_HAIRBAND};
-
 std::size_t poolSizeWhenCommandArrived = 0;
 int commandsSeen = 0;
 
@@ -59,10 +55,10 @@ TEST_P(MakeUpSetUpTest, AFailedBaseSetUpSendsNothingAndClearsNothing) {
 
 TEST_P(MakeUpSetUpTest, ClearsTheWholeMakeupLookAndStartsIdle) {
     startEngine(GetParam());
-    for (int* global : kLook) *global = 7;
+    for (const ProgramValue& global : kMakeupLook) *global.value = 7;
     ASSERT_NE(runFirstScene<MakeUpScene>(&MakeUpScene::createScene), nullptr);
     scene = runningLayerAs<MakeUpScene>();
-    for (int* global : kLook) EXPECT_EQ(*global, 0);
+    for (const ProgramValue& global : kMakeupLook) EXPECT_EQ(*global.value, 0) << global.name;
     EXPECT_EQ(scene->currentCategory, 0);
     EXPECT_EQ(scene->categoryBarPage(), 0);
     EXPECT_THAT(scene->barPageActive, ElementsAre(0, 0, 0, 0));

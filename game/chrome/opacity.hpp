@@ -1,5 +1,5 @@
-// The spa treatments' 8-bit opacity steps, computed in int and clamped, so
-// a step never wraps round.
+// The 8-bit opacity steps that treatments and washes work a layer with,
+// computed in int and clamped, so a step never wraps round.
 #pragma once
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 
 #include "engine/node.hpp"
 
-namespace game::spa {
+namespace game {
 
 inline constexpr int kOpaque = 255;
 
@@ -18,4 +18,4 @@ inline int stepOpacity(eng::Node* node, int step) {
     return opacity;
 }
 
-}  // namespace game::spa
+}  // namespace game
