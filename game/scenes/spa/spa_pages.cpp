@@ -101,7 +101,9 @@ enum TransitionRow {
     kReturnPhase1, kReturnPhase2, kReturnPhase3, kReturnPhase3_1, kReturnPhase4, kReturnPhase5,
 };
 
-void moveTo(eng::Node* node, eng::Vec2 target) { node->runAction(eng::MoveTo::create(kTurnSeconds, target)); }
+void slide(ToolMoves& moves, eng::Node* node, eng::Vec2 target) {
+    moves.run(node, eng::MoveTo::create(kTurnSeconds, target));
+}
 
 }  // namespace
 
@@ -132,9 +134,9 @@ void SpaScene::runTransition(int row) {
 
     for (const PageTool& tool : kPageTools) {
         if (tool.page == turn.fromPage)
-            moveTo(tool.tool.of(*this), (forward ? tool.leftPark : tool.rightPark).on(*this));
+            slide(toolMoves, tool.tool.of(*this), (forward ? tool.leftPark : tool.rightPark).on(*this));
         else if (tool.page == turn.toPage)
-            moveTo(tool.tool.of(*this), tool.slotSpot.on(*this));
+            slide(toolMoves, tool.tool.of(*this), tool.slotSpot.on(*this));
     }
 
     // A page that comes back starts again from a transparent mask.

@@ -20,8 +20,9 @@ struct PickUpRow {
     int code;
     int page;
     spa::NodeSlot landsOn, orLandsOn;
+    spa::NodeSlot carried;   // the sprite the finger moves
     Raise raises[2];
-    bool raisedNodeToFinger;   // the first raised node jumps to touchPoint
+    bool carriedToFinger;    // it jumps to touchPoint
     bool closesEyes;
     const char* sound;
 };
@@ -32,20 +33,21 @@ constexpr int kSprayHeld = 550;
 constexpr const char* kTowelSound = "towel touch.mp3";
 
 constexpr PickUpRow shower(int code, int page, spa::NodeSlot panelShower, spa::NodeSlot spray) {
-    return {code, page, panelShower, noNode, {{slot<&SpaScene::showerHead>, kShowerHeadHeld}, {spray, kSprayHeld}},
-            false, false, nullptr};
+    constexpr spa::NodeSlot head = slot<&SpaScene::showerHead>;
+    return {code, page, panelShower, noNode, head, {{head, kShowerHeadHeld}, {spray, kSprayHeld}}, false, false,
+            nullptr};
 }
 constexpr PickUpRow towel(int code, int page, spa::NodeSlot desk, spa::NodeSlot drag) {
-    return {code, page, desk, noNode, {{drag, kHeld}, {}}, true, true, kTowelSound};
+    return {code, page, desk, noNode, drag, {{drag, kHeld}, {}}, true, true, kTowelSound};
 }
 constexpr PickUpRow lotion(int code, int page, spa::NodeSlot bottle, spa::NodeSlot applier) {
-    return {code, page, bottle, applier, {{applier, kHeld}, {}}, true, false, nullptr};
+    return {code, page, bottle, applier, applier, {{applier, kHeld}, {}}, true, false, nullptr};
 }
 constexpr PickUpRow raising(int code, int page, spa::NodeSlot landsOn, spa::NodeSlot orLandsOn, spa::NodeSlot lifted) {
-    return {code, page, landsOn, orLandsOn, {{lifted, kHeld}, {}}, false, false, nullptr};
+    return {code, page, landsOn, orLandsOn, lifted, {{lifted, kHeld}, {}}, false, false, nullptr};
 }
 constexpr PickUpRow eyeItem(int code, int page, spa::NodeSlot item) {
-    return {code, page, item, noNode, {}, false, true, nullptr};
+    return {code, page, item, noNode, item, {}, false, true, nullptr};
 }
 
 constexpr PickUpRow kPickUps[] = {
@@ -77,9 +79,13 @@ void SpaScene::pickUpTools() {
     for (const PickUpRow& row : kPickUps) {
         if (row.page != toolPage()) continue;
         if (!touchHit(row.landsOn.of(*this)) && !touchHit(row.orLandsOn.of(*this))) continue;
+        eng::Node* carried = row.carried.of(*this);
+        // Its page slide or the ease of its last release would pull it out
+        // from under the finger; whatever else it runs plays on.
+        toolMoves.stopFor(carried);
         for (const Raise& raise : row.raises)
             if (raise.node) reorderChild(raise.node.of(*this), raise.z);
-        if (row.raisedNodeToFinger) row.raises[0].node.of(*this)->setPosition(touchPoint);
+        if (row.carriedToFinger) carried->setPosition(touchPoint);
         activeTool = row.code;
         if (row.closesEyes) closedEyes->setVisible(true);
         if (row.sound) PlaySound(row.sound);

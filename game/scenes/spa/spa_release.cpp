@@ -85,11 +85,11 @@ void SpaScene::releaseHeldTool() {
         switch (row.motion) {
             case Motion::SetAt: tool->setPosition(spot); break;
             case Motion::EaseTo:
-                tool->runAction(eng::EaseSineIn::create(eng::MoveTo::create(kEaseSeconds, spot)));
+                toolMoves.run(tool, eng::EaseSineIn::create(eng::MoveTo::create(kEaseSeconds, spot)));
                 break;
             case Motion::FallTo:
-                tool->runAction(
-                    eng::EaseSineIn::create(eng::MoveTo::create(kEaseSeconds, {tool->getPositionX(), spot.y})));
+                toolMoves.run(
+                    tool, eng::EaseSineIn::create(eng::MoveTo::create(kEaseSeconds, {tool->getPositionX(), spot.y})));
                 break;
             case Motion::None: break;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chrome/held_tool_scene.hpp"
+#include "chrome/tool_moves.hpp"
 
 namespace eng {
 class Animate;
@@ -165,6 +166,9 @@ private:
     void startWatch(void (SpaScene::*endCall)());
     void endWatch();
     void parkEyeItems(eng::Sprite* const (&items)[3]);
+
+    // The page slides and the eases of releases: a pick-up ends those of its tool.
+    ToolMoves toolMoves;
 };
 
 }  // namespace game
