@@ -109,7 +109,7 @@ Texture* textureFor(const ParticleConfig& config, const std::string& name) {
     }
     if (config.textureFileNameRefused) return TextureCache::instance().placeholder();
     if (!config.textureFileName.empty())
-        return TextureCache::instance().addImage(config.textureFileName);
+        return TextureCache::instance().addImage(config.textureFileName, "particle file \"" + name + "\"");
     return builtInDot();
 }
 
