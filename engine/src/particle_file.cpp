@@ -36,17 +36,17 @@ template <auto Member>
 void storeFloat(ParticleConfig& config, double value) {
     config.*Member = static_cast<float>(value);
 }
-template <auto Member, auto Part>
-void storePart(ParticleConfig& config, double value) {
-    (config.*Member).*Part = static_cast<float>(value);
+template <auto Member, auto Field>
+void storeField(ParticleConfig& config, double value) {
+    (config.*Member).*Field = static_cast<float>(value);
 }
 template <auto Member>
 void storeInt(ParticleConfig& config, double value) {
     config.*Member = static_cast<int>(value);
 }
-template <auto Part>
+template <auto Field>
 void storeBlend(ParticleConfig& config, double value) {
-    config.blend.*Part = static_cast<unsigned>(value);
+    config.blend.*Field = static_cast<unsigned>(value);
 }
 
 constexpr double kMag = kMaxParticleMagnitude;
@@ -60,8 +60,8 @@ constexpr NumberKey kNumberKeys[] = {
     {"angleVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::angleVariance>},
     {"speed", Check::Clamp, -kMag, kMag, storeFloat<&C::speed>},
     {"speedVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::speedVariance>},
-    {"gravityx", Check::Clamp, -kMag, kMag, storePart<&C::gravity, &Vec2::x>},
-    {"gravityy", Check::Clamp, -kMag, kMag, storePart<&C::gravity, &Vec2::y>},
+    {"gravityx", Check::Clamp, -kMag, kMag, storeField<&C::gravity, &Vec2::x>},
+    {"gravityy", Check::Clamp, -kMag, kMag, storeField<&C::gravity, &Vec2::y>},
     {"radialAcceleration", Check::Clamp, -kMag, kMag, storeFloat<&C::radialAcceleration>},
     {"radialAccelVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::radialAccelVariance>},
     {"tangentialAcceleration", Check::Clamp, -kMag, kMag, storeFloat<&C::tangentialAcceleration>},
@@ -76,30 +76,30 @@ constexpr NumberKey kNumberKeys[] = {
     {"rotationStartVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::rotationStartVariance>},
     {"rotationEnd", Check::Clamp, -kMag, kMag, storeFloat<&C::rotationEnd>},
     {"rotationEndVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::rotationEndVariance>},
-    {"sourcePositionVariancex", Check::Clamp, -kMag, kMag, storePart<&C::sourcePositionVariance, &Vec2::x>},
-    {"sourcePositionVariancey", Check::Clamp, -kMag, kMag, storePart<&C::sourcePositionVariance, &Vec2::y>},
+    {"sourcePositionVariancex", Check::Clamp, -kMag, kMag, storeField<&C::sourcePositionVariance, &Vec2::x>},
+    {"sourcePositionVariancey", Check::Clamp, -kMag, kMag, storeField<&C::sourcePositionVariance, &Vec2::y>},
     {"maxRadius", Check::Clamp, -kMag, kMag, storeFloat<&C::maxRadius>},
     {"maxRadiusVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::maxRadiusVariance>},
     {"minRadius", Check::Clamp, -kMag, kMag, storeFloat<&C::minRadius>},
     {"minRadiusVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::minRadiusVariance>},
     {"rotatePerSecond", Check::Clamp, -kMag, kMag, storeFloat<&C::rotatePerSecond>},
     {"rotatePerSecondVariance", Check::Clamp, -kMag, kMag, storeFloat<&C::rotatePerSecondVariance>},
-    {"startColorRed", Check::Clamp, 0, 1, storePart<&C::startColor, &Color4F::r>},
-    {"startColorGreen", Check::Clamp, 0, 1, storePart<&C::startColor, &Color4F::g>},
-    {"startColorBlue", Check::Clamp, 0, 1, storePart<&C::startColor, &Color4F::b>},
-    {"startColorAlpha", Check::Clamp, 0, 1, storePart<&C::startColor, &Color4F::a>},
-    {"startColorVarianceRed", Check::Clamp, 0, 1, storePart<&C::startColorVariance, &Color4F::r>},
-    {"startColorVarianceGreen", Check::Clamp, 0, 1, storePart<&C::startColorVariance, &Color4F::g>},
-    {"startColorVarianceBlue", Check::Clamp, 0, 1, storePart<&C::startColorVariance, &Color4F::b>},
-    {"startColorVarianceAlpha", Check::Clamp, 0, 1, storePart<&C::startColorVariance, &Color4F::a>},
-    {"finishColorRed", Check::Clamp, 0, 1, storePart<&C::finishColor, &Color4F::r>},
-    {"finishColorGreen", Check::Clamp, 0, 1, storePart<&C::finishColor, &Color4F::g>},
-    {"finishColorBlue", Check::Clamp, 0, 1, storePart<&C::finishColor, &Color4F::b>},
-    {"finishColorAlpha", Check::Clamp, 0, 1, storePart<&C::finishColor, &Color4F::a>},
-    {"finishColorVarianceRed", Check::Clamp, 0, 1, storePart<&C::finishColorVariance, &Color4F::r>},
-    {"finishColorVarianceGreen", Check::Clamp, 0, 1, storePart<&C::finishColorVariance, &Color4F::g>},
-    {"finishColorVarianceBlue", Check::Clamp, 0, 1, storePart<&C::finishColorVariance, &Color4F::b>},
-    {"finishColorVarianceAlpha", Check::Clamp, 0, 1, storePart<&C::finishColorVariance, &Color4F::a>},
+    {"startColorRed", Check::Clamp, 0, 1, storeField<&C::startColor, &Color4F::r>},
+    {"startColorGreen", Check::Clamp, 0, 1, storeField<&C::startColor, &Color4F::g>},
+    {"startColorBlue", Check::Clamp, 0, 1, storeField<&C::startColor, &Color4F::b>},
+    {"startColorAlpha", Check::Clamp, 0, 1, storeField<&C::startColor, &Color4F::a>},
+    {"startColorVarianceRed", Check::Clamp, 0, 1, storeField<&C::startColorVariance, &Color4F::r>},
+    {"startColorVarianceGreen", Check::Clamp, 0, 1, storeField<&C::startColorVariance, &Color4F::g>},
+    {"startColorVarianceBlue", Check::Clamp, 0, 1, storeField<&C::startColorVariance, &Color4F::b>},
+    {"startColorVarianceAlpha", Check::Clamp, 0, 1, storeField<&C::startColorVariance, &Color4F::a>},
+    {"finishColorRed", Check::Clamp, 0, 1, storeField<&C::finishColor, &Color4F::r>},
+    {"finishColorGreen", Check::Clamp, 0, 1, storeField<&C::finishColor, &Color4F::g>},
+    {"finishColorBlue", Check::Clamp, 0, 1, storeField<&C::finishColor, &Color4F::b>},
+    {"finishColorAlpha", Check::Clamp, 0, 1, storeField<&C::finishColor, &Color4F::a>},
+    {"finishColorVarianceRed", Check::Clamp, 0, 1, storeField<&C::finishColorVariance, &Color4F::r>},
+    {"finishColorVarianceGreen", Check::Clamp, 0, 1, storeField<&C::finishColorVariance, &Color4F::g>},
+    {"finishColorVarianceBlue", Check::Clamp, 0, 1, storeField<&C::finishColorVariance, &Color4F::b>},
+    {"finishColorVarianceAlpha", Check::Clamp, 0, 1, storeField<&C::finishColorVariance, &Color4F::a>},
     {"blendFuncSource", Check::BlendFactor, 0, 0, storeBlend<&BlendFunc::source>},
     {"blendFuncDestination", Check::BlendFactor, 0, 0, storeBlend<&BlendFunc::destination>},
 };

@@ -108,7 +108,8 @@ Texture* textureFor(const ParticleConfig& config, const std::string& name) {
         return texture;
     }
     if (config.textureFileNameRefused) return TextureCache::instance().placeholder();
-    if (!config.textureFileName.empty()) return TextureCache::instance().addImage(config.textureFileName);
+    if (!config.textureFileName.empty())
+        return TextureCache::instance().addImage(config.textureFileName, "particle file \"" + name + "\"");
     return builtInDot();
 }
 
@@ -163,14 +164,7 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(ParticleConfig config, const std::string& name) {
-    ParticleSystem* system = new (std::nothrow) ParticleSystem();
-    if (!system) return nullptr;
-    if (!system->initWithConfig(std::move(config), name)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return makeAutoreleased<ParticleSystem>(std::move(config), name);
 }
 
 bool ParticleSystem::init(const std::string& plistFile) {
@@ -183,7 +177,7 @@ bool ParticleSystem::init(const std::string& plistFile) {
     return initFrom(texture ? found->second : nullptr, texture, plistFile);
 }
 
-bool ParticleSystem::initWithConfig(ParticleConfig config, const std::string& name) {
+bool ParticleSystem::init(ParticleConfig config, const std::string& name) {
     Texture* texture = textureFor(config, name);
     return initFrom(texture ? std::make_shared<const ParticleConfig>(std::move(config)) : nullptr, texture, name);
 }

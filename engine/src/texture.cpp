@@ -53,7 +53,7 @@ std::uint64_t nextTextureId() {
 
 // Why an image file's bytes did not decode: a sound PNG with too many
 // pixels is told apart from a broken one.
-void reportUndecodable(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+void reportUndecodable(const std::string& fileName, std::span<const std::uint8_t> bytes, const char* namedBy) {
     png_image png;
     if (beginPng(bytes, png)) {
         const bool tooLarge = overPixelCap(png);
@@ -61,12 +61,12 @@ void reportUndecodable(const std::string& fileName, std::span<const std::uint8_t
         png_image_free(&png);
         if (tooLarge) {
             logError("image file too large \"%s\": %" PRIu32 " x %" PRIu32 " pixels, over the cap of %" PRId64
-                     " pixels",
-                     fileName.c_str(), width, height, kMaxImagePixels);
+                     " pixels%s",
+                     fileName.c_str(), width, height, kMaxImagePixels, namedBy);
             return;
         }
     }
-    logError("bad image file \"%s\": not a readable PNG", fileName.c_str());
+    logError("bad image file \"%s\": not a readable PNG%s", fileName.c_str(), namedBy);
 }
 
 // A small magenta-and-black checker: visible on any background.
@@ -100,28 +100,30 @@ Texture* TextureCache::placeholder() {
     return placeholder_;
 }
 
-Texture* TextureCache::addImage(const std::string& fileName) {
+Texture* TextureCache::addImage(const std::string& fileName, const std::string& namedBy) {
     if (auto found = textures_.find(fileName); found != textures_.end()) return found->second;
 
+    const std::string namedByClause = namedBy.empty() ? "" : ", named by " + namedBy;
+    const char* const by = namedByClause.c_str();
     Texture* texture = nullptr;
     const AssetFile file = AssetFiles::instance().load(fileName);
     switch (file.status) {
         case AssetFile::Status::Missing:
-            logError("missing file \"%s\": no such image in the asset search path", fileName.c_str());
+            logError("missing file \"%s\": no such image in the asset search path%s", fileName.c_str(), by);
             break;
         case AssetFile::Status::TooLarge:
-            logError("image file too large \"%s\": %ju bytes, over the read cap of %zu bytes", fileName.c_str(),
-                     file.size, kMaxAssetFileBytes);
+            logError("image file too large \"%s\": %ju bytes, over the read cap of %zu bytes%s", fileName.c_str(),
+                     file.size, kMaxAssetFileBytes, by);
             break;
         case AssetFile::Status::Unreadable:
-            logError("unreadable image file \"%s\": it is in the asset search path but cannot be read",
-                     fileName.c_str());
+            logError("unreadable image file \"%s\": it is in the asset search path but cannot be read%s",
+                     fileName.c_str(), by);
             break;
         case AssetFile::Status::Read:
             if (auto image = decodePng(file.bytes))
                 texture = new Texture(fileName, std::move(*image), false);
             else
-                reportUndecodable(fileName, file.bytes);
+                reportUndecodable(fileName, file.bytes, by);
             break;
     }
     if (!texture) {

@@ -3,7 +3,6 @@
 // changes. Every screen looks like every other screen because of it.
 #pragma once
 
-#include <new>
 #include <vector>
 
 #include "app/scenes.hpp"
@@ -11,6 +10,7 @@
 #include "engine/layer.hpp"
 #include "engine/math.hpp"
 #include "engine/particles.hpp"
+#include "engine/ref.hpp"
 #include "engine/sprite.hpp"
 
 namespace game {
@@ -121,13 +121,7 @@ protected:
 
 template <class T>
 T* Screen::makeLayer() {
-    T* layer = new (std::nothrow) T();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return eng::makeAutoreleased<T>();
 }
 
 template <class T>

@@ -104,7 +104,7 @@ const EndValueCase kEndValueCases[] = {
      [](const Node* n) { return n->getPositionX(); }, 0.1f, 1, -3.751855f, 10, 100},
 };
 
-TEST_F(ActionsTest, ActionsReachTheirPartWayAndExactEndValues) {
+TEST_F(ActionsTest, ActionsReachTheirMidwayAndExactEndValues) {
     for (const EndValueCase& c : kEndValueCases) {
         SCOPED_TRACE(c.name);
         Node* node = runningNode();
@@ -252,7 +252,7 @@ TEST_F(ActionsTest, RepeatForeverCarriesLeftoverTimeIntoTheNextRound) {
     }
 }
 
-TEST_F(ActionsTest, StopAllActionsLeavesAPartWayScaleAsItWas) {
+TEST_F(ActionsTest, StopAllActionsLeavesAnUnfinishedScaleAsItWas) {
     Node* node = runningNode();
     node->runAction(ScaleTo::create(1.0f, 2.0f));
     node->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));

@@ -16,6 +16,7 @@
 #include "engine/particles.hpp"
 #include "engine/render.hpp"
 #include "engine/texture.hpp"
+#include "support/temp_images.hpp"
 
 namespace {
 
@@ -361,6 +362,45 @@ TEST_F(ParticlesTest, TexturesComeFromTheNamedFileOrTheBuiltInDot) {
     missingImage.textureFileName = "no_such_image.png";
     EXPECT_TRUE(ParticleSystem::createWithConfig(missingImage, "m")->texture()->isPlaceholder());
     EXPECT_TRUE(log_.contains("missing file \"no_such_image.png\""));
+}
+
+// An image a particle file names but that cannot be used is reported once,
+// naming the particle file that asks for it as well as the image.
+TEST_F(ParticlesTest, AnUnusableTextureNamesTheParticleFileThatAsksForIt) {
+    eng::testing::TempImageFolder folder;
+    eng::AssetFiles::instance().setSearchPaths({folder.path()});
+    const auto particleFile = [](const std::string& doctype, const std::string& textureFileName) {
+        return "<?xml version=\"1.0\"?>" + doctype + "<plist version=\"1.0\"><dict>"
+               "<key>maxParticles</key><integer>10</integer><key>particleLifespan</key><real>1</real>"
+               "<key>textureFileName</key><string>" + textureFileName + "</string></dict></plist>";
+    };
+    // Entities are never expanded, so the name stays as the file wrote it.
+    folder.addRawFile("lol.plist", particleFile("<!DOCTYPE plist [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;\">"
+                                                "<!ENTITY lol3 \"&lol2;&lol2;\">]>",
+                                                "&lol3;"));
+    folder.addRawFile("torn.plist", particleFile("", "torn.png"));
+    folder.addRawFile("torn.png", "\x89PNG\r\n\x1a\ntorn off");
+    struct Case {
+        const char* file;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"lol.plist",
+         "missing file \"&lol3;\": no such image in the asset search path, named by particle file \"lol.plist\""},
+        {"torn.plist", "bad image file \"torn.png\": not a readable PNG, named by particle file \"torn.plist\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        log_.clear();
+        for (int copy = 0; copy < 2; ++copy) {
+            ParticleSystem* system = ParticleSystem::create(c.file);
+            EXPECT_FALSE(system->isInert());
+            EXPECT_TRUE(system->texture()->isPlaceholder());
+        }
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_EQ(log_.lines()[0].priority, LogPriority::Error);
+        EXPECT_EQ(log_.lines()[0].text, c.line);
+    }
 }
 
 // The game's own particle files, as the asset pack has them.

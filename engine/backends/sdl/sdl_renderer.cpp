@@ -81,10 +81,7 @@ void SdlRenderer::beginFrame(Size visibleSize) {
 
 void SdlRenderer::endFrame() {}
 
-void SdlRenderer::countCall() {
-    ++callsThisFrame_;
-    ++callsTotal_;
-}
+void SdlRenderer::countCall() { ++callsThisFrame_; }
 
 SDL_FPoint SdlRenderer::toPixel(Vec2 world) const { return {world.x * scale_, outputHeight_ - world.y * scale_}; }
 

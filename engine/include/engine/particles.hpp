@@ -71,7 +71,7 @@ public:
     static ParticleSystem* createWithConfig(ParticleConfig config, const std::string& name);
     using Node::init;
     bool init(const std::string& plistFile);
-    bool initWithConfig(ParticleConfig config, const std::string& name);
+    bool init(ParticleConfig config, const std::string& name);
     NodeKind kind() const override { return NodeKind::Particles; }
     ~ParticleSystem() override;
 

@@ -52,7 +52,9 @@ public:
     // first use. A missing, unreadable, corrupt or oversized file (over the
     // read cap or kMaxImagePixels) gives the placeholder texture and one
     // error line naming the file and why (once per file); never null.
-    Texture* addImage(const std::string& fileName);
+    // `namedBy`, when given, says what named the file (`particle file
+    // "x.plist"`); the error line names it too.
+    Texture* addImage(const std::string& fileName, const std::string& namedBy = {});
     // A texture decoded from memory under a key (embedded particle images);
     // null when the bytes are not a valid PNG.
     Texture* addImageFromMemory(const std::string& key, std::span<const std::uint8_t> pngBytes);

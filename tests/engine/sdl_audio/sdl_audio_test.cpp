@@ -69,6 +69,20 @@ std::size_t framesIn(std::chrono::milliseconds time) {
     return static_cast<std::size_t>(time.count()) * SdlAudio::kFrequency / 1000;
 }
 
+// Polls until `holds()` is true or the deadline has passed, and says whether
+// it came true. The mixer runs on its own thread in real time, so a loaded
+// machine only makes this wait longer; the deadline just keeps a back end
+// that never gets there from hanging the run.
+template <class Condition>
+bool waitUntil(Condition holds, std::chrono::milliseconds deadline = 10s) {
+    const auto giveUp = std::chrono::steady_clock::now() + deadline;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= giveUp) return holds();
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,13 +146,16 @@ protected:
         return count;
     }
 
+    // Waits until the disk file holds `time` more of output than `from` frames.
+    bool waitForOutput(std::size_t from, std::chrono::milliseconds time) const {
+        return waitUntil([&] { return framesWrittenSoFar() >= from + framesIn(time); });
+    }
+
     // The music's position once it has passed `atLeast` seconds, or where it
-    // stood after three seconds of waiting.
+    // stood when the wait gave up.
     static double musicPositionOnceAt(double atLeast) {
-        double position = 0;
-        for (int waited = 0; (position = Mix_GetMusicPosition(nullptr)) < atLeast && waited < 300; ++waited)
-            std::this_thread::sleep_for(10ms);
-        return position;
+        waitUntil([atLeast] { return Mix_GetMusicPosition(nullptr) >= atLeast; });
+        return Mix_GetMusicPosition(nullptr);
     }
 
     static int playingChannel() {
@@ -155,7 +172,7 @@ protected:
 TEST_F(SdlAudioTest, DiskDriverReceivesTheToneAt440Hz) {
     SdlAudio& sound = openOnDisk();
     EXPECT_NE(sound.playEffect(kTone, false, 1, 0, 1), 0u);
-    std::this_thread::sleep_for(800ms);
+    ASSERT_TRUE(waitUntil([] { return Mix_Playing(-1) == 0; })) << "the half-second tone never finished";
     const Stereo mixed = closeAndReadDisk();
 
     ASSERT_GT(mixed.left.size(), framesIn(500ms)) << "the disk driver wrote too little";
@@ -177,31 +194,36 @@ TEST_F(SdlAudioTest, PanSendsTheEffectToOneSideOrBoth) {
         SCOPED_TRACE(testing::Message() << "pan " << c.pan);
         SdlAudio& sound = openOnDisk();
         sound.playEffect(kTone, true, 1, c.pan, 1);
-        std::this_thread::sleep_for(350ms);
+        const std::size_t atPlay = framesWrittenSoFar();
+        ASSERT_TRUE(waitForOutput(atPlay, 350ms));
         const Stereo mixed = closeAndReadDisk();
-        EXPECT_EQ(rms(mixed.left) > kLoud, c.leftHeard) << "left rms " << rms(mixed.left);
-        EXPECT_EQ(rms(mixed.left) < kSilent, !c.leftHeard) << "left rms " << rms(mixed.left);
-        EXPECT_EQ(rms(mixed.right) > kLoud, c.rightHeard) << "right rms " << rms(mixed.right);
-        EXPECT_EQ(rms(mixed.right) < kSilent, !c.rightHeard) << "right rms " << rms(mixed.right);
+        const double left = rms(mixed.left, atPlay), right = rms(mixed.right, atPlay);
+        EXPECT_EQ(left > kLoud, c.leftHeard) << "left rms " << left;
+        EXPECT_EQ(left < kSilent, !c.leftHeard) << "left rms " << left;
+        EXPECT_EQ(right > kLoud, c.rightHeard) << "right rms " << right;
+        EXPECT_EQ(right < kSilent, !c.rightHeard) << "right rms " << right;
     }
 }
 
 TEST_F(SdlAudioTest, EffectsVolumeSilencesAPlayingLoopAtOnce) {
     SdlAudio& sound = openOnDisk();
     sound.playEffect(kTone, true, 1, 0, 1);
-    std::this_thread::sleep_for(400ms);
-    const std::size_t atChange = framesWrittenSoFar();
+    ASSERT_TRUE(waitForOutput(framesWrittenSoFar(), 400ms));
+    // What the file holds before the change was mixed before it; what it
+    // holds after may still end in a loud buffer that was mixed before.
+    const std::size_t beforeChange = framesWrittenSoFar();
     sound.setEffectsVolume(0);
-    std::this_thread::sleep_for(400ms);
+    const std::size_t afterChange = framesWrittenSoFar();
+    ASSERT_TRUE(waitForOutput(afterChange, 400ms));
     const std::size_t atEnd = framesWrittenSoFar();
     const Stereo mixed = closeAndReadDisk();
 
     // Allow for the mixer's buffer and the file's write buffering.
     const std::size_t slack = framesIn(120ms);
-    ASSERT_GT(atChange, 2 * slack);
-    ASSERT_GT(atEnd, atChange + 2 * slack);
-    EXPECT_GT(rms(mixed.left, atChange - 2 * slack, atChange - slack), kLoud);
-    EXPECT_LT(rms(mixed.left, atChange + slack, atEnd), kSilent);
+    ASSERT_GT(beforeChange, 2 * slack);
+    ASSERT_GT(atEnd, afterChange + 2 * slack);
+    EXPECT_GT(rms(mixed.left, beforeChange - 2 * slack, beforeChange - slack), kLoud);
+    EXPECT_LT(rms(mixed.left, afterChange + slack, atEnd), kSilent);
 }
 
 TEST_F(SdlAudioTest, MusicPausesAndResumesButNeverRestarts) {
@@ -254,8 +276,7 @@ TEST_F(SdlAudioTest, CopiesPlayTogetherAndStopOnlyByTheirOwnId) {
 TEST_F(SdlAudioTest, AFinishedEffectsIdDoesNotStopTheSoundThatTookItsChannel) {
     SdlAudio& sound = open();
     const unsigned finished = sound.playEffect(kTone, false, 1, 0, 1);
-    for (int waited = 0; Mix_Playing(-1) && waited < 300; ++waited) std::this_thread::sleep_for(10ms);
-    ASSERT_EQ(Mix_Playing(-1), 0) << "the half-second tone never finished";
+    ASSERT_TRUE(waitUntil([] { return Mix_Playing(-1) == 0; })) << "the half-second tone never finished";
 
     sound.playEffect(kTone, true, 1, 0, 1);
     sound.stopEffect(finished);

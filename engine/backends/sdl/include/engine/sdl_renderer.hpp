@@ -37,12 +37,9 @@ public:
     void fillScreen(Color4B color) override;
     void endFrame() override;
 
-    // SDL draw calls issued in the last frame begun, and in all frames.
+    // SDL draw calls issued in the last frame begun.
     std::uint64_t drawCallsThisFrame() const { return callsThisFrame_; }
-    std::uint64_t drawCallsTotal() const { return callsTotal_; }
     std::uint64_t framesDrawn() const { return frames_; }
-    // How many texture copies it holds now.
-    std::size_t cachedTextureCount() const { return textures_.size(); }
     // Drops every texture copy (the next draw uploads again).
     void clearTextureCopies();
 
@@ -83,7 +80,6 @@ private:
     float outputHeight_ = 0;
     Rect visibleWorld_;         // the visible area in world space
     std::uint64_t callsThisFrame_ = 0;
-    std::uint64_t callsTotal_ = 0;
     std::uint64_t frames_ = 0;
     std::vector<SDL_Vertex> vertices_;   // reused by the particle batches
     std::vector<int> indices_;
