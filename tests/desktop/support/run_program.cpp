@@ -64,6 +64,7 @@ RunResult ChildProcess::finish(bool reaped, int waitStatus) {
     pid_ = -1;
     RunResult result;
     if (reaped && WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
+    if (reaped && WIFSIGNALED(waitStatus)) result.signal = WTERMSIG(waitStatus);
     result.errors = startError_ + readFile(errorsFile_);
     std::error_code ec;
     fs::remove(errorsFile_, ec);

@@ -13,6 +13,7 @@ namespace desktop::testing {
 
 struct RunResult {
     int status = -1;        // the exit status; -1 when it did not exit normally
+    int signal = 0;         // the signal that ended it, if one did
     std::string errors;     // what it wrote to standard error
 };
 
