@@ -75,6 +75,14 @@ std::string trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// A '#' that starts a word starts a comment to the end of the line; one
+// inside a word ("shot#1.png") is part of it.
+std::string_view withoutComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
+}
+
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -207,8 +215,8 @@ std::string scriptReference() {
     std::size_t width = 0;
     for (const VerbRow& row : kVerbs) width = std::max(width, row.usage.size());
     std::string out =
-        "script lines, one a line ('#' starts a comment); X Y are frame pixels from the top-left corner, y down;\n"
-        "ID is a finger from 0 to 255 (0 when left out):\n";
+        "script lines, one a line; a '#' at a line's start or after a space or tab starts a comment to its end;\n"
+        "X Y are frame pixels from the top-left corner, y down; ID is a finger from 0 to 255 (0 when left out):\n";
     for (const VerbRow& row : kVerbs)
         out += "  " + std::string(row.usage) + std::string(width + 2 - row.usage.size(), ' ') +
                std::string(row.help) + "\n";
@@ -224,8 +232,8 @@ std::variant<std::vector<Command>, std::string> parseScript(const std::string& t
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;
-        const std::string line = trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+        const std::string line = trim(withoutComment(raw));
+        if (line.empty()) continue;
         try {
             place(parseLine(line, number, frameSize), commands, openBlock);
         } catch (const LineError& error) {
