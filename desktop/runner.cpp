@@ -32,10 +32,6 @@
 #include "stop_signals.hpp"
 #include "window_input.hpp"
 
-#ifndef MAKEOVER_PACK_DIR
-#define MAKEOVER_PACK_DIR "assets/pack"
-#endif
-
 namespace desktop {
 
 // The game's library comes before the engine's on the link line; naming the
