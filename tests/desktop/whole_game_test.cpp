@@ -48,8 +48,10 @@ std::string panel(int row) {
 }
 
 std::string script() {
-    std::string s = "wait 2\ndump home.json\nscreenshot home.png\n";
-    s += tap(kPlay, 1) + "dump select.json\nscreenshot select.png\n";
+    std::string s = "screenshot start.png\nwait 2\ndump home.json\nscreenshot home.png\n";
+    // A tenth of a second into the fade to the activity select, then the rest of a second.
+    s += tap(kPlay, 0.1) + "screenshot fade.png\nwait 0.9\n";
+    s += "dump select.json\nscreenshot select.png\n";
     // Every activity button, and home through each scene's panel.
     for (const Activity& a : kActivities) {
         const std::string name = a.name;
@@ -283,6 +285,32 @@ TEST_F(WholeGameTest, HomeScreenshotShowsBackgroundAndPlayButton) {
     ASSERT_EQ(shot.height, 960);
     expectImageAt(shot, "mainscreen_bg.png", {}, 0.01f, 0.99f, true);   // the bottom-left corner
     expectImageAt(shot, "mainscreen_play_btn.png", kPlay, 0.15f, 0.5f, false);
+}
+
+TEST_F(WholeGameTest, AScreenshotBeforeAnyFrameIsAnUndrawnSurface) {
+    const eng::Image start = load(folder + "/start.png");
+    ASSERT_EQ(start.width, 540);
+    ASSERT_EQ(start.height, 960);
+    EXPECT_TRUE(std::all_of(start.rgba.begin(), start.rgba.end(), [](std::uint8_t byte) { return byte == 0; }));
+}
+
+// The fade to the activity select lasts 0.5 s: black rises over the home
+// screen for its first half. It starts at the press on play, so the lift's
+// frame and a tenth of a second later it has run 7 frames of its 15 to black.
+TEST_F(WholeGameTest, AScreenshotMidFadeShowsTheHomeScreenDarkenedByTheFade) {
+    const eng::Image home = load(folder + "/home.png");
+    const eng::Image fade = load(folder + "/fade.png");
+    ASSERT_EQ(fade.width, home.width);
+    ASSERT_EQ(fade.height, home.height);
+    constexpr float kCover = 7.0f / 15;
+    // Points of the background that nothing moves over.
+    for (const auto& [fx, fy] : {std::pair{0.01f, 0.99f}, std::pair{0.99f, 0.01f}}) {
+        const int x = static_cast<int>(fx * home.width), y = static_cast<int>(fy * home.height);
+        const Rgba lit = at(home, x, y);
+        const auto darkened = [&](int channel) { return static_cast<int>(channel * (1 - kCover)); };
+        expectNear(at(fade, x, y), {darkened(lit.r), darkened(lit.g), darkened(lit.b)},
+                   "(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    }
 }
 
 TEST_F(WholeGameTest, ActivitySelectScreenshotShowsBackgroundAndButtons) {
