@@ -1,13 +1,9 @@
 // One headless run through the whole game that stands, checked from its
 // dumps, events and screenshots.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "engine/texture.hpp"
@@ -73,23 +69,17 @@ std::string script() {
 
 class WholeGameTest : public ::testing::Test {
 protected:
-    // ctest runs each test in its own process; the first one plays the
-    // script and the others, waiting on the lock, read what it left, as long
-    // as the runner and the script are the same.
+    // ctest runs each test in its own process. The first test, which the
+    // others require as a ctest fixture, plays the script into a folder of
+    // the build tree; the others read what it left there, as long as the
+    // runner and the script are the same.
     static void SetUpTestSuite() {
-        // One folder per built runner, so builds side by side do not
-        // rewrite each other's files while a test reads them.
-        folder = (std::filesystem::temp_directory_path() /
-                  ("makeover-whole-game-" + std::to_string(std::hash<std::string>{}(MAKEOVER_RUNNER))))
-                     .string();
+        folder = MAKEOVER_WHOLE_GAME_DIR;
         std::filesystem::create_directories(folder);
-        const int lock = open((folder + "/.lock").c_str(), O_CREAT | O_RDWR, 0644);
-        ASSERT_GE(lock, 0);
-        flock(lock, LOCK_EX);
+        std::filesystem::current_path(folder);
         const std::string stamp =
             std::to_string(std::filesystem::last_write_time(MAKEOVER_RUNNER).time_since_epoch().count()) + "\n" +
             script();
-        std::filesystem::current_path(folder);
         if (readFile("done") != stamp) {
             std::filesystem::remove("done");
             writeFile("game.txt", script());
@@ -102,8 +92,6 @@ protected:
         run.status = std::stoi(status);
         run.errors = status.substr(status.find('\n') + 1);
         for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));
-        flock(lock, LOCK_UN);
-        close(lock);
     }
 
     static JsonValue dump(const std::string& name) { return parseJson(readFile(folder + "/" + name)); }

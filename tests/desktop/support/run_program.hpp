@@ -54,7 +54,8 @@ std::vector<std::string> headlessScriptArgs();
 // Writes `script` to "s.txt" in the current folder and plays it so.
 RunResult runHeadlessScript(const std::string& script);
 
-// A fresh, empty folder for one test's files.
+// A fresh, empty folder for one test's files, under TMPDIR when it is set.
+// It is removed with everything in it when the test program exits.
 std::string freshFolder(const std::string& name);
 
 std::string readFile(const std::string& path);
