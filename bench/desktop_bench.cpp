@@ -1,8 +1,10 @@
-// Desktop benchmarks, each printed as a ratio from one run: a drawn frame of
-// each standing screen (the make-up and dress-up ones after 50 item bursts)
+// Desktop benchmarks, each printed as a ratio from one run: the peak memory
+// of a script visiting every scene twice against once; headless run time per
+// second of game time at 1080x1920 against 108x192; a drawn frame of each
+// standing screen (the make-up and dress-up ones after 50 item bursts)
 // against the same quads drawn straight with SDL, the busiest named; each
-// screen's set-up with a cold and a warm texture cache; the peak memory of a
-// script visiting every scene twice against once.
+// screen's set-up with a cold and a warm texture cache. Only the figures and
+// what went wrong are printed.
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +28,7 @@
 #include "engine/application.hpp"
 #include "engine/director.hpp"
 #include "engine/files.hpp"
+#include "engine/log.hpp"
 #include "engine/particles.hpp"
 #include "engine/sdl_renderer.hpp"
 #include "engine/texture.hpp"
@@ -374,48 +378,150 @@ std::string visitScript(int rounds) {
     return s;
 }
 
-// Peak resident memory (KiB) of the runner playing the script headless.
-long peakKilobytes(const std::string& scriptFile) {
-    std::vector<std::string> args{MAKEOVER_RUNNER, "--headless", "--script", scriptFile};
+// A folder of the bench's own under TMPDIR (or /tmp), removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "makeover-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    bool ok() const { return !path_.empty(); }
+    // A file in it holding `text`.
+    std::string write(const std::string& name, const std::string& text) const {
+        const std::string file = (std::filesystem::path(path_) / name).string();
+        std::ofstream(file) << text;
+        return file;
+    }
+
+private:
+    std::string path_;
+};
+
+struct HeadlessRun {
+    bool ok = false;          // exited 0
+    double seconds = 0;       // wall time from start to exit
+    long peakKilobytes = 0;   // peak resident memory
+};
+
+// The runner playing the script headless at `frame`. Its standard error
+// goes to a file beside the script: a run that fails is said so, with what
+// it wrote there but the game's debug lines.
+HeadlessRun runHeadless(const std::string& scriptFile, eng::Size frame) {
+    const std::string size = std::to_string(static_cast<int>(frame.width)) + "x" +
+                             std::to_string(static_cast<int>(frame.height));
+    std::vector<std::string> args{MAKEOVER_RUNNER, "--headless", "--size", size, "--script", scriptFile};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string errorsFile = scriptFile + ".errors";
+    posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    HeadlessRun run;
+    int status = -1;
+    const auto start = Clock::now();
     pid_t pid = 0;
-    long peak = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
         rusage usage{};
-        if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            peak = usage.ru_maxrss;
+        if (wait4(pid, &status, 0, &usage) == pid) {
+            run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            run.peakKilobytes = usage.ru_maxrss;
+        }
     }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
-    return peak;
+    if (!run.ok) {
+        std::fprintf(stderr, "  the runner failed on %s at %s (wait status %d)\n", scriptFile.c_str(), size.c_str(),
+                     status);
+        std::ifstream errors(errorsFile);
+        for (std::string line; std::getline(errors, line);)
+            if (!line.starts_with("D/")) std::fprintf(stderr, "    %s\n", line.c_str());
+    }
+    return run;
 }
 
-void benchMemory() {
+void benchMemory(const ScratchFolder& folder) {
     std::printf("\nPeak memory of the headless runner visiting every scene (%s):\n", MAKEOVER_RUNNER);
-    const auto folder = std::filesystem::temp_directory_path() / "makeover-bench";
-    std::filesystem::create_directories(folder);
     long peaks[3] = {};
-    for (int rounds : {0, 1, 2}) {
-        const std::string file = (folder / ("visits" + std::to_string(rounds) + ".txt")).string();
-        std::ofstream(file) << visitScript(rounds);
-        peaks[rounds] = peakKilobytes(file);
-    }
+    for (int rounds : {0, 1, 2})
+        peaks[rounds] =
+            runHeadless(folder.write("visits" + std::to_string(rounds) + ".txt", visitScript(rounds)), kFrame)
+                .peakKilobytes;
     std::printf("  start only %ld KiB, once %ld KiB, twice %ld KiB: twice / once %.3f\n", peaks[0], peaks[1],
                 peaks[2], static_cast<double>(peaks[2]) / static_cast<double>(peaks[1]));
 }
+
+// --- headless speed ----------------------------------------------------------------
+
+struct HeadlessSpeed {
+    double startUp;          // a run that only starts and stops
+    double perGameSecond;    // what each second of game time adds to it
+};
+
+// Headless wall time at `frame` on the home screen: the longest wait a
+// script takes, against a run that only starts and stops (the medians of a
+// few runs of each), so start-up weighs nothing in the time per game second.
+HeadlessSpeed headlessSpeed(const ScratchFolder& folder, eng::Size frame) {
+    constexpr int kGameSeconds = 3600;
+    constexpr int kRuns = 5;
+    const std::string idle = folder.write("idle.txt", "wait 0\n");
+    const std::string waiting = folder.write("wait.txt", "wait " + std::to_string(kGameSeconds) + "\n");
+    std::vector<double> idleSeconds, waitSeconds;
+    for (int i = 0; i < kRuns; ++i) {
+        idleSeconds.push_back(runHeadless(idle, frame).seconds);
+        waitSeconds.push_back(runHeadless(waiting, frame).seconds);
+    }
+    const double startUp = median(idleSeconds);
+    return {startUp, (median(waitSeconds) - startUp) / kGameSeconds};
+}
+
+void benchHeadlessSpeed(const ScratchFolder& folder) {
+    constexpr eng::Size kFrames[] = {{1080, 1920}, {108, 192}};   // a phone's, and a tenth of it
+    std::printf("\nHeadless run time per second of game time (the home screen), a phone's frame against a tenth:\n");
+    double perGameSecond[std::size(kFrames)] = {};
+    for (std::size_t i = 0; i < std::size(kFrames); ++i) {
+        const HeadlessSpeed speed = headlessSpeed(folder, kFrames[i]);
+        perGameSecond[i] = speed.perGameSecond;
+        std::printf("  %gx%g: %.6f s per game second (start-up %.3f s)\n", kFrames[i].width, kFrames[i].height,
+                    speed.perGameSecond, speed.startUp);
+    }
+    std::printf("  ratio %.2f\n", perGameSecond[0] / perGameSecond[1]);
+}
+
+// Only what went wrong reaches standard error, not the game's debug lines.
+class FailuresOnlyLogSink : public eng::LogSink {
+public:
+    void write(eng::LogPriority priority, std::string_view tag, std::string_view text) override {
+        if (priority >= eng::LogPriority::Warn) stderr_.write(priority, tag, text);
+    }
+
+private:
+    eng::StderrLogSink stderr_;
+};
 
 }  // namespace
 
 int main() {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // First, while this process is small: a spawned child starts out
-    // sharing its memory, and the child's peak would count it.
-    benchMemory();
+    FailuresOnlyLogSink failuresOnly;
+    eng::setLogSink(&failuresOnly);
+    {
+        const ScratchFolder folder;
+        if (!folder.ok()) {
+            std::perror("cannot make the bench's folder");
+            return 1;
+        }
+        // First, while this process is small: a spawned child starts out
+        // sharing its memory, and the child's peak would count it.
+        benchMemory(folder);
+        benchHeadlessSpeed(folder);
+    }
     eng::AssetFiles::instance().setSearchPaths({desktop::packFolder()});
     eng::onLibraryLoaded(nullptr);
     std::string error;
@@ -431,5 +537,6 @@ int main() {
     director.setRenderer(nullptr);
     benchSetUps();
     eng::Director::reset();
+    eng::setLogSink(nullptr);
     return 0;
 }

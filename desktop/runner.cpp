@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,10 +32,6 @@
 #include "script_player.hpp"
 #include "stop_signals.hpp"
 #include "window_input.hpp"
-
-#ifndef MAKEOVER_PACK_DIR
-#define MAKEOVER_PACK_DIR "assets/pack"
-#endif
 
 namespace desktop {
 
@@ -104,6 +101,9 @@ private:
     void pollWindow();
     void pace();
     void teardown();
+    // Headless: draws the last frame run, unless it is drawn already (or
+    // none ran: the surface stays undrawn).
+    void drawLastFrame();
     bool stopping() const { return quit_ || StopSignals::received() != 0; }
 
     Options options_;
@@ -124,6 +124,7 @@ private:
     std::string captureError_;
     bool captured_ = false;
     Uint64 nextFrameAt_ = 0;
+    std::uint64_t framesDrawn_ = 0;  // headless: the director's frame count when the surface was last drawn
 };
 
 bool Host::prepare() {
@@ -185,7 +186,9 @@ int Host::start() {
     view_ = eng::GLView::create(kViewName, frame_);
     director.setGLView(view_);
     renderer_ = std::make_unique<eng::SdlRenderer>(display_->renderer());
-    director.setRenderer(renderer_.get());
+    // Headless, no one sees a frame until a screenshot asks for it: the
+    // director draws nothing, and a screenshot draws the last frame run.
+    if (!options_.headless) director.setRenderer(renderer_.get());
     director.setSceneObserver([this](eng::Scene* scene) { events_.scene(scene); });
     audio_ = std::make_unique<eng::SdlAudio>();
     audioTee_ = std::make_unique<AudioTee>(*audio_, events_);
@@ -319,8 +322,23 @@ void Host::foreground() {
     app_->onWillEnterForeground();
 }
 
+void Host::drawLastFrame() {
+    // The director counts the frames that run, which are the frames it would
+    // draw (one stopped in the background neither counts nor draws). Between
+    // two of them nothing changes the scene (the life-cycle hooks only stop
+    // and start the frames, a dump only reads), so the scene drawn now is the
+    // picture the last frame would have drawn.
+    eng::Director& director = eng::Director::instance();
+    if (director.frameCount() == framesDrawn_) return;
+    framesDrawn_ = director.frameCount();
+    renderer_->beginFrame(director.visibleSize());
+    if (eng::Scene* scene = director.runningScene()) scene->visit(*renderer_, eng::AffineTransform::identity());
+    renderer_->endFrame();
+}
+
 bool Host::screenshot(const std::string& file, std::string& error) {
     if (options_.headless) {
+        drawLastFrame();
         Pixels pixels;
         return display_->readPixels(pixels, error) && writePng(file, pixels, error);
     }

@@ -28,7 +28,7 @@ enum class Shape {
     AnyFile,          // FILE
 };
 
-struct VerbSpec {
+struct VerbRow {
     std::string_view name;
     Verb verb;
     Shape shape;
@@ -37,7 +37,7 @@ struct VerbSpec {
     bool fingerLine;        // may stand in a together block
 };
 
-constexpr VerbSpec kVerbs[] = {
+constexpr VerbRow kVerbs[] = {
     {"tap", Verb::Tap, Shape::Point, "tap X Y", "finger 0 down, a frame, up, a frame", false},
     {"down", Verb::Down, Shape::PointWithId, "down X Y [ID]", "the finger goes down, then a frame", true},
     {"move", Verb::Move, Shape::PointWithId, "move X Y [ID]", "the finger, which is down, moves; then a frame", true},
@@ -58,9 +58,9 @@ constexpr VerbSpec kVerbs[] = {
      false},
 };
 
-const VerbSpec& specOf(Verb verb) {
-    for (const VerbSpec& spec : kVerbs)
-        if (spec.verb == verb) return spec;
+const VerbRow& rowOf(Verb verb) {
+    for (const VerbRow& row : kVerbs)
+        if (row.verb == verb) return row;
     return kVerbs[0];
 }
 
@@ -75,6 +75,14 @@ std::string trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// A '#' that starts a word starts a comment to the end of the line; one
+// inside a word ("shot#1.png") is part of it.
+std::string_view withoutComment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    return line;
+}
+
 std::vector<std::string> words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -82,17 +90,17 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-double number(const std::string& word, const VerbSpec& spec) {
+double number(const std::string& word, const VerbRow& row) {
     errno = 0;
     char* end = nullptr;
     const double value = std::strtod(word.c_str(), &end);
     if (end == word.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(value))
-        throw LineError{"'" + word + "' is not a number (" + std::string(spec.usage) + ")"};
+        throw LineError{"'" + word + "' is not a number (" + std::string(row.usage) + ")"};
     return value;
 }
 
-eng::Vec2 point(const std::string& x, const std::string& y, const VerbSpec& spec, eng::Size frame) {
-    const double px = number(x, spec), py = number(y, spec);
+eng::Vec2 point(const std::string& x, const std::string& y, const VerbRow& row, eng::Size frame) {
+    const double px = number(x, row), py = number(y, row);
     if (px < 0 || py < 0 || px > frame.width || py > frame.height) {
         std::ostringstream message;
         message << "point (" << x << ", " << y << ") lies outside the " << frame.width << "x" << frame.height
@@ -102,22 +110,22 @@ eng::Vec2 point(const std::string& x, const std::string& y, const VerbSpec& spec
     return {static_cast<float>(px), static_cast<float>(py)};
 }
 
-double seconds(const std::string& word, const VerbSpec& spec) {
-    const double value = number(word, spec);
+double seconds(const std::string& word, const VerbRow& row) {
+    const double value = number(word, row);
     if (value < 0 || value > kMaxSeconds)
         throw LineError{"SECONDS must lie between 0 and 3600, not " + word};
     return value;
 }
 
-int touchId(const std::string& word, const VerbSpec& spec) {
-    const double value = number(word, spec);
+int touchId(const std::string& word, const VerbRow& row) {
+    const double value = number(word, row);
     if (value != std::floor(value) || value < 0 || value > kMaxTouchId)
         throw LineError{"ID must be a whole number from 0 to 255, not " + word};
     return static_cast<int>(value);
 }
 
-void expectCount(const std::vector<std::string>& args, std::size_t low, std::size_t high, const VerbSpec& spec) {
-    if (args.size() < low || args.size() > high) throw LineError{"expected " + std::string(spec.usage)};
+void expectCount(const std::vector<std::string>& args, std::size_t low, std::size_t high, const VerbRow& row) {
+    if (args.size() < low || args.size() > high) throw LineError{"expected " + std::string(row.usage)};
 }
 
 bool endsWithPng(const std::string& file) {
@@ -131,42 +139,42 @@ Command parseLine(const std::string& line, int number, eng::Size frame) {
     const auto space = line.find_first_of(" \t");
     const std::string name = line.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : trim(std::string_view(line).substr(space));
-    const VerbSpec* spec = nullptr;
-    for (const VerbSpec& candidate : kVerbs)
-        if (candidate.name == name) spec = &candidate;
-    if (!spec) throw LineError{"unknown command '" + name + "'"};
+    const VerbRow* row = nullptr;
+    for (const VerbRow& candidate : kVerbs)
+        if (candidate.name == name) row = &candidate;
+    if (!row) throw LineError{"unknown command '" + name + "'"};
 
-    Command command{spec->verb, number, {}, {}, 0, 0, {}, {}};
+    Command command{row->verb, number, {}, {}, 0, 0, {}, {}};
     const std::vector<std::string> args = words(rest);
-    switch (spec->shape) {
+    switch (row->shape) {
         case Shape::Point:
-            expectCount(args, 2, 2, *spec);
-            command.from = point(args[0], args[1], *spec, frame);
+            expectCount(args, 2, 2, *row);
+            command.from = point(args[0], args[1], *row, frame);
             break;
         case Shape::PointWithId:
-            expectCount(args, 2, 3, *spec);
-            command.from = point(args[0], args[1], *spec, frame);
-            if (args.size() == 3) command.touchId = touchId(args[2], *spec);
+            expectCount(args, 2, 3, *row);
+            command.from = point(args[0], args[1], *row, frame);
+            if (args.size() == 3) command.touchId = touchId(args[2], *row);
             break;
         case Shape::TwoPointsTime:
-            expectCount(args, 5, 5, *spec);
-            command.from = point(args[0], args[1], *spec, frame);
-            command.to = point(args[2], args[3], *spec, frame);
-            command.seconds = seconds(args[4], *spec);
+            expectCount(args, 5, 5, *row);
+            command.from = point(args[0], args[1], *row, frame);
+            command.to = point(args[2], args[3], *row, frame);
+            command.seconds = seconds(args[4], *row);
             break;
         case Shape::Time:
-            expectCount(args, 1, 1, *spec);
-            command.seconds = seconds(args[0], *spec);
+            expectCount(args, 1, 1, *row);
+            command.seconds = seconds(args[0], *row);
             break;
         case Shape::Bare:
-            expectCount(args, 0, 0, *spec);
+            expectCount(args, 0, 0, *row);
             break;
         case Shape::PngFile:
-            if (!endsWithPng(rest)) throw LineError{"expected " + std::string(spec->usage)};
+            if (!endsWithPng(rest)) throw LineError{"expected " + std::string(row->usage)};
             command.file = rest;
             break;
         case Shape::AnyFile:
-            if (rest.empty()) throw LineError{"expected " + std::string(spec->usage)};
+            if (rest.empty()) throw LineError{"expected " + std::string(row->usage)};
             command.file = rest;
             break;
     }
@@ -193,7 +201,7 @@ void place(Command command, std::vector<Command>& commands, std::optional<Comman
         openBlock.reset();
         return;
     }
-    if (!specOf(command.verb).fingerLine)
+    if (!rowOf(command.verb).fingerLine)
         throw LineError{std::string(verbName(command.verb)) +
                         " cannot stand in a together block, which takes only down, move, up and cancel"};
     openBlock->touches.push_back(std::move(command));
@@ -201,17 +209,17 @@ void place(Command command, std::vector<Command>& commands, std::optional<Comman
 
 }  // namespace
 
-std::string_view verbName(Verb verb) { return specOf(verb).name; }
+std::string_view verbName(Verb verb) { return rowOf(verb).name; }
 
 std::string scriptReference() {
     std::size_t width = 0;
-    for (const VerbSpec& spec : kVerbs) width = std::max(width, spec.usage.size());
+    for (const VerbRow& row : kVerbs) width = std::max(width, row.usage.size());
     std::string out =
-        "script lines, one a line ('#' starts a comment); X Y are frame pixels from the top-left corner, y down;\n"
-        "ID is a finger from 0 to 255 (0 when left out):\n";
-    for (const VerbSpec& spec : kVerbs)
-        out += "  " + std::string(spec.usage) + std::string(width + 2 - spec.usage.size(), ' ') +
-               std::string(spec.help) + "\n";
+        "script lines, one a line; a '#' at a line's start or after a space or tab starts a comment to its end;\n"
+        "X Y are frame pixels from the top-left corner, y down; ID is a finger from 0 to 255 (0 when left out):\n";
+    for (const VerbRow& row : kVerbs)
+        out += "  " + std::string(row.usage) + std::string(width + 2 - row.usage.size(), ' ') +
+               std::string(row.help) + "\n";
     return out;
 }
 
@@ -224,8 +232,8 @@ std::variant<std::vector<Command>, std::string> parseScript(const std::string& t
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;
-        const std::string line = trim(raw);
-        if (line.empty() || line[0] == '#') continue;
+        const std::string line = trim(withoutComment(raw));
+        if (line.empty()) continue;
         try {
             place(parseLine(line, number, frameSize), commands, openBlock);
         } catch (const LineError& error) {

@@ -11,30 +11,34 @@ namespace {
 std::atomic<int> firstStopSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-void recordStopSignal(int signal) {
+void onStopSignal(int signal) {
     int none = 0;
-    firstStopSignal.compare_exchange_strong(none, signal);
-}
-
-void install(int signal, struct sigaction& previous) {
-    struct sigaction action {};
-    action.sa_handler = &recordStopSignal;
-    sigemptyset(&action.sa_mask);
-    // Restart: a write to the events file is not failed by the signal.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigaction(signal, &action, &previous);
+    if (firstStopSignal.compare_exchange_strong(none, signal)) return;
+    // A stop signal after the first, of either kind: the default action,
+    // which ends the process once this handler returns and unblocks it.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    raise(signal);
 }
 
 }  // namespace
 
 StopSignals::StopSignals() {
-    install(SIGINT, previousInterrupt_);
-    install(SIGTERM, previousTerminate_);
+    struct sigaction action {};
+    action.sa_handler = &onStopSignal;
+    // Each blocks the other while its handler runs, so two arriving together
+    // on one thread take turns and the second finds the first recorded.
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals) sigaddset(&action.sa_mask, signal);
+    // Restart: a write to the events file is not failed by the signal.
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &previous_[i]);
 }
 
 StopSignals::~StopSignals() {
-    sigaction(SIGINT, &previousInterrupt_, nullptr);
-    sigaction(SIGTERM, &previousTerminate_, nullptr);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
 }
 
 int StopSignals::received() { return firstStopSignal.load(); }

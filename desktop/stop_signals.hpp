@@ -4,13 +4,15 @@
 #pragma once
 
 #include <csignal>
+#include <iterator>
 
 namespace desktop {
 
 class StopSignals {
 public:
-    // Installs the handlers. Each goes back to the default after its first
-    // signal, so a second Ctrl-C ends a run that does not stop.
+    // Installs the handlers. Any stop signal after the first, SIGINT or
+    // SIGTERM, ends the process at once, so a second Ctrl-C ends a run that
+    // does not stop.
     StopSignals();
     // Puts back the handlers that were there before.
     ~StopSignals();
@@ -20,9 +22,10 @@ public:
     // 0, or the number of the first stop signal that came.
     static int received();
 
+    static constexpr int kSignals[] = {SIGINT, SIGTERM};
+
 private:
-    struct sigaction previousInterrupt_ {};
-    struct sigaction previousTerminate_ {};
+    struct sigaction previous_[std::size(kSignals)] {};   // in the order of kSignals
 };
 
 }  // namespace desktop

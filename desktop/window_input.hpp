@@ -25,7 +25,6 @@ public:
     WindowAction handle(const SDL_Event& event, eng::GLView& view);
     // Cancels every touch held down (the window lost the player).
     void cancelAll(eng::GLView& view);
-    std::size_t touchesDown() const { return fingers_.size() + (mouseDown_ ? 1 : 0); }
 
     static constexpr int kMouseTouchId = 0;
 

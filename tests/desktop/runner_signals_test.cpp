@@ -37,6 +37,16 @@ bool eventually(const std::function<bool()>& condition, std::chrono::seconds lim
     return false;
 }
 
+// Starts the runner holding the shampoo in a folder of its own, and waits
+// until it plays the lather loop: the long wait has begun.
+void startInTheLongWait(std::optional<ChildProcess>& runner, const std::string& folderName) {
+    std::filesystem::current_path(freshFolder(folderName));
+    writeFile("s.txt", holdTheShampooAndWait());
+    runner.emplace(MAKEOVER_RUNNER, headlessScriptArgs());
+    ASSERT_TRUE(eventually([] { return readFile("events.jsonl").find("\"Mask.mp3\"") != std::string::npos; }, 60s))
+        << "the shampoo's loop never started";
+}
+
 TEST(RunnerSignalsTest, AStopSignalEndsALongWaitWithTheSceneTornDownAndTheEventsFileWhole) {
     struct Case {
         int signal;
@@ -46,14 +56,12 @@ TEST(RunnerSignalsTest, AStopSignalEndsALongWaitWithTheSceneTornDownAndTheEvents
     constexpr Case kCases[] = {{SIGTERM, 143, "SIGTERM"}, {SIGINT, 130, "SIGINT"}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::current_path(freshFolder(std::string("signals-") + c.name));
-        writeFile("s.txt", holdTheShampooAndWait());
-        ChildProcess runner(MAKEOVER_RUNNER, headlessScriptArgs());
-        ASSERT_TRUE(eventually([] { return readFile("events.jsonl").find("\"Mask.mp3\"") != std::string::npos; }, 60s))
-            << "the shampoo's loop never started";
+        std::optional<ChildProcess> runner;
+        startInTheLongWait(runner, std::string("signals-") + c.name);
+        if (HasFatalFailure()) return;
 
-        runner.sendSignal(c.signal);
-        const std::optional<RunResult> run = runner.waitFor(1s);
+        runner->sendSignal(c.signal);
+        const std::optional<RunResult> run = runner->waitFor(1s);
         ASSERT_TRUE(run) << "still running a second after " << c.name;
         EXPECT_EQ(run->status, c.status) << run->errors;
 
@@ -80,6 +88,31 @@ TEST(RunnerSignalsTest, AStopSignalEndsALongWaitWithTheSceneTornDownAndTheEvents
         EXPECT_EQ(last["type"].string(), "audio");
         EXPECT_EQ(last["call"].string(), "stopEffect");
         EXPECT_EQ(last["id"].number(), loopId);
+    }
+}
+
+// The first stop signal asks for a clean stop; any after it, of the same kind
+// or the other, ends the run at once, by that signal, with no clean exit.
+TEST(RunnerSignalsTest, AnySecondStopSignalEndsTheRunAtOnce) {
+    struct Case {
+        int first, second;
+        const char* name;
+    };
+    // (Two of one kind sent at once would merge into one.)
+    constexpr Case kCases[] = {{SIGINT, SIGTERM, "SIGINT then SIGTERM"}, {SIGTERM, SIGINT, "SIGTERM then SIGINT"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::optional<ChildProcess> runner;
+        startInTheLongWait(runner, "second-signal");
+        if (HasFatalFailure()) return;
+
+        runner->sendSignal(c.first);
+        runner->sendSignal(c.second);
+        const std::optional<RunResult> run = runner->waitFor(1s);
+        ASSERT_TRUE(run) << "still running a second after " << c.name;
+        EXPECT_EQ(run->status, -1) << "it exited as after one signal: " << run->errors;
+        // Two sent at once may be taken in either order: either ends it.
+        EXPECT_TRUE(run->signal == c.first || run->signal == c.second) << run->signal;
     }
 }
 

@@ -69,6 +69,29 @@ TEST(ScriptTest, EveryVerbParsesWithItsArguments) {
     EXPECT_EQ(commands[10].touchId, 4);
 }
 
+TEST(ScriptTest, AHashThatStartsAWordStartsACommentAndOneInsideAWordStaysInIt) {
+    const auto commands = parsed(
+        "wait 1 # one second\n"
+        "down 5 6 2\t# finger 2\n"
+        "screenshot shot#1.png # the first\n"
+        "dump state#2.json\n"
+        "together # in one frame\n"
+        "  # lifted at once\n"
+        "  up 5 6 2 #\n"
+        "end\n");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_DOUBLE_EQ(commands[0].seconds, 1);
+    EXPECT_EQ(commands[1].touchId, 2);
+    EXPECT_EQ(commands[2].file, "shot#1.png");
+    EXPECT_EQ(commands[3].file, "state#2.json");
+    ASSERT_EQ(commands[4].touches.size(), 1u);
+    EXPECT_EQ(commands[4].touches[0].verb, Verb::Up);
+    EXPECT_EQ(commands[4].touches[0].line, 7);
+
+    expectRefused("wait 1#one\n", "s.txt:1: '1#one' is not a number (wait SECONDS)");
+    expectRefused("tap#1 2 3\n", "s.txt:1: unknown command 'tap#1'");
+}
+
 TEST(ScriptTest, ATogetherBlockHoldsItsFingerLinesInLineOrder) {
     const auto commands = parsed(
         "down 1 1\n"

@@ -1,13 +1,9 @@
 // One headless run through the whole game that stands, checked from its
 // dumps, events and screenshots.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "engine/texture.hpp"
@@ -48,8 +44,10 @@ std::string panel(int row) {
 }
 
 std::string script() {
-    std::string s = "wait 2\ndump home.json\nscreenshot home.png\n";
-    s += tap(kPlay, 1) + "dump select.json\nscreenshot select.png\n";
+    std::string s = "screenshot start.png\nwait 2\ndump home.json\nscreenshot home.png\n";
+    // A tenth of a second into the fade to the activity select, then the rest of a second.
+    s += tap(kPlay, 0.1) + "screenshot fade.png\nwait 0.9\n";
+    s += "dump select.json\nscreenshot select.png\n";
     // Every activity button, and home through each scene's panel.
     for (const Activity& a : kActivities) {
         const std::string name = a.name;
@@ -71,23 +69,17 @@ std::string script() {
 
 class WholeGameTest : public ::testing::Test {
 protected:
-    // ctest runs each test in its own process; the first one plays the
-    // script and the others, waiting on the lock, read what it left, as long
-    // as the runner and the script are the same.
+    // ctest runs each test in its own process. The first test, which the
+    // others require as a ctest fixture, plays the script into a folder of
+    // the build tree; the others read what it left there, as long as the
+    // runner and the script are the same.
     static void SetUpTestSuite() {
-        // One folder per built runner, so builds side by side do not
-        // rewrite each other's files while a test reads them.
-        folder = (std::filesystem::temp_directory_path() /
-                  ("makeover-whole-game-" + std::to_string(std::hash<std::string>{}(MAKEOVER_RUNNER))))
-                     .string();
+        folder = MAKEOVER_WHOLE_GAME_DIR;
         std::filesystem::create_directories(folder);
-        const int lock = open((folder + "/.lock").c_str(), O_CREAT | O_RDWR, 0644);
-        ASSERT_GE(lock, 0);
-        flock(lock, LOCK_EX);
+        std::filesystem::current_path(folder);
         const std::string stamp =
             std::to_string(std::filesystem::last_write_time(MAKEOVER_RUNNER).time_since_epoch().count()) + "\n" +
             script();
-        std::filesystem::current_path(folder);
         if (readFile("done") != stamp) {
             std::filesystem::remove("done");
             writeFile("game.txt", script());
@@ -100,8 +92,6 @@ protected:
         run.status = std::stoi(status);
         run.errors = status.substr(status.find('\n') + 1);
         for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));
-        flock(lock, LOCK_UN);
-        close(lock);
     }
 
     static JsonValue dump(const std::string& name) { return parseJson(readFile(folder + "/" + name)); }
@@ -283,6 +273,32 @@ TEST_F(WholeGameTest, HomeScreenshotShowsBackgroundAndPlayButton) {
     ASSERT_EQ(shot.height, 960);
     expectImageAt(shot, "mainscreen_bg.png", {}, 0.01f, 0.99f, true);   // the bottom-left corner
     expectImageAt(shot, "mainscreen_play_btn.png", kPlay, 0.15f, 0.5f, false);
+}
+
+TEST_F(WholeGameTest, AScreenshotBeforeAnyFrameIsAnUndrawnSurface) {
+    const eng::Image start = load(folder + "/start.png");
+    ASSERT_EQ(start.width, 540);
+    ASSERT_EQ(start.height, 960);
+    EXPECT_TRUE(std::all_of(start.rgba.begin(), start.rgba.end(), [](std::uint8_t byte) { return byte == 0; }));
+}
+
+// The fade to the activity select lasts 0.5 s: black rises over the home
+// screen for its first half. It starts at the press on play, so the lift's
+// frame and a tenth of a second later it has run 7 frames of its 15 to black.
+TEST_F(WholeGameTest, AScreenshotMidFadeShowsTheHomeScreenDarkenedByTheFade) {
+    const eng::Image home = load(folder + "/home.png");
+    const eng::Image fade = load(folder + "/fade.png");
+    ASSERT_EQ(fade.width, home.width);
+    ASSERT_EQ(fade.height, home.height);
+    constexpr float kCover = 7.0f / 15;
+    // Points of the background that nothing moves over.
+    for (const auto& [fx, fy] : {std::pair{0.01f, 0.99f}, std::pair{0.99f, 0.01f}}) {
+        const int x = static_cast<int>(fx * home.width), y = static_cast<int>(fy * home.height);
+        const Rgba lit = at(home, x, y);
+        const auto darkened = [&](int channel) { return static_cast<int>(channel * (1 - kCover)); };
+        expectNear(at(fade, x, y), {darkened(lit.r), darkened(lit.g), darkened(lit.b)},
+                   "(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    }
 }
 
 TEST_F(WholeGameTest, ActivitySelectScreenshotShowsBackgroundAndButtons) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -64,6 +65,7 @@ RunResult ChildProcess::finish(bool reaped, int waitStatus) {
     pid_ = -1;
     RunResult result;
     if (reaped && WIFEXITED(waitStatus)) result.status = WEXITSTATUS(waitStatus);
+    if (reaped && WIFSIGNALED(waitStatus)) result.signal = WTERMSIG(waitStatus);
     result.errors = startError_ + readFile(errorsFile_);
     std::error_code ec;
     fs::remove(errorsFile_, ec);
@@ -105,10 +107,33 @@ RunResult runHeadlessScript(const std::string& script) {
     return runMakeover(headlessScriptArgs());
 }
 
+namespace {
+
+// The folders handed out, removed when the program ends; the tests work
+// inside them, so the program leaves them first.
+class ScratchFolders {
+public:
+    ~ScratchFolders() {
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(ec), ec);
+        for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
+    }
+    void keep(const fs::path& folder) {
+        if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end()) folders_.push_back(folder);
+    }
+
+private:
+    std::vector<fs::path> folders_;
+};
+
+}  // namespace
+
 std::string freshFolder(const std::string& name) {
+    static ScratchFolders scratch;
     const fs::path folder = fs::temp_directory_path() / ("makeover-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
+    scratch.keep(folder);
     return folder.string();
 }
 

@@ -13,6 +13,7 @@ namespace desktop::testing {
 
 struct RunResult {
     int status = -1;        // the exit status; -1 when it did not exit normally
+    int signal = 0;         // the signal that ended it, if one did
     std::string errors;     // what it wrote to standard error
 };
 
@@ -53,7 +54,8 @@ std::vector<std::string> headlessScriptArgs();
 // Writes `script` to "s.txt" in the current folder and plays it so.
 RunResult runHeadlessScript(const std::string& script);
 
-// A fresh, empty folder for one test's files.
+// A fresh, empty folder for one test's files, under TMPDIR when it is set.
+// It is removed with everything in it when the test program exits.
 std::string freshFolder(const std::string& name);
 
 std::string readFile(const std::string& path);
