@@ -84,7 +84,8 @@ public:
     void resumeListenersForNode(const Node* node);
 
     // Dispatches one touch event (view coordinates) to the running scene.
-    // Each touch id is dispatched on its own.
+    // Each touch id is dispatched on its own. A press on an id still down
+    // first cancels that touch, at the press's location, for its claimers.
     void dispatch(TouchPhase phase, int touchId, Vec2 locationInView);
 
     std::size_t listenerCount() const;
