@@ -67,7 +67,9 @@ private:
 // Stands at the centre of the visible area unless placed; its items'
 // positions are offsets from that centre. Later items draw above earlier
 // ones and are hit-tested first. Its swallowing listener claims only presses
-// that begin on a visible, enabled item.
+// that begin on a visible, enabled item. One press at a time holds an item;
+// a press on an item while another finger holds one is claimed all the same
+// and does nothing.
 class Menu : public Node {
 public:
     Menu();
@@ -91,6 +93,7 @@ private:
     void onEnded(Touch* touch);
     void onCancelled(Touch* touch);
     bool isOverTracked(const Touch* touch) const;
+    bool isHeldByAnotherFinger(const Touch* touch) const;
     MenuItem* untrack();
 
     TouchListener* listener_ = nullptr;   // retained; the dispatcher holds it too
