@@ -15,19 +15,17 @@ class Node;
 
 class Touch {
 public:
-    Touch(int id, Vec2 locationInView) : id_(id), location_(locationInView), previous_(locationInView) {}
+    Touch(int id, Vec2 locationInView) : id_(id), location_(locationInView) {}
     int getId() const { return id_; }
     // Design units, origin top-left, y down.
     Vec2 getLocationInView() const { return location_; }
-    Vec2 getPreviousLocationInView() const { return previous_; }
     // GL coordinates: origin bottom-left, y up.
     Vec2 getLocation() const;
-    void moveTo(Vec2 locationInView) { previous_ = location_; location_ = locationInView; }
+    void moveTo(Vec2 locationInView) { location_ = locationInView; }
 
 private:
     int id_;
     Vec2 location_;
-    Vec2 previous_;
 };
 
 class Event {};

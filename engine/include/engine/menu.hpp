@@ -83,9 +83,6 @@ public:
     // The topmost visible, enabled item whose bounding box holds the point
     // (GL coordinates); null for none.
     MenuItem* itemAt(const Vec2& worldPoint) const;
-    // The item a press holds now, if any.
-    MenuItem* trackedItem() const { return tracked_; }
-    TouchListener* touchListener() const { return listener_; }
 
 private:
     bool onBegan(Touch* touch);
