@@ -134,10 +134,10 @@ void EventDispatcher::dispatch(TouchPhase phase, int touchId, Vec2 locationInVie
         dispatchToClaimers(phase, touchId, locationInView);
         return;
     }
-    // A new press on an id still down means its end was lost. Its claimers
-    // let go as a host cancel would make them, before anyone may claim the
-    // new press: a menu that takes it must not leave a tool held by the old
-    // one.
+    // A new press on an id still down means that touch's end was lost. Its
+    // claimers get the cancel a host would have sent, before anyone may
+    // claim the new press: a menu that takes it must leave nothing held by
+    // the old touch.
     if (isTouchActive(touchId)) dispatchToClaimers(TouchPhase::Cancelled, touchId, locationInView);
     dispatchBegan(touchId, locationInView);
 }
