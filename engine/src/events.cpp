@@ -130,17 +130,19 @@ std::vector<TouchListener*> EventDispatcher::listenersInPriorityOrder() const {
 
 void EventDispatcher::dispatch(TouchPhase phase, int touchId, Vec2 locationInView) {
     const auto dispatching = listeners_->holdOpen();
-    if (phase == TouchPhase::Began) {
-        dispatchBegan(touchId, locationInView);
-    } else {
+    if (phase != TouchPhase::Began) {
         dispatchToClaimers(phase, touchId, locationInView);
+        return;
     }
+    // A new press on an id still down means that touch's end was lost. Its
+    // claimers get the cancel a host would have sent, before anyone may
+    // claim the new press: a menu that takes it must leave nothing held by
+    // the old touch.
+    if (isTouchActive(touchId)) dispatchToClaimers(TouchPhase::Cancelled, touchId, locationInView);
+    dispatchBegan(touchId, locationInView);
 }
 
 void EventDispatcher::dispatchBegan(int touchId, Vec2 location) {
-    // A new press on an id still down means its end was lost: its old
-    // claims go with it.
-    forgetTouch(touchId);
     touches_.push_back({Touch(touchId, location), {}});
     Touch touch(touchId, location);
     Event event;

@@ -138,16 +138,24 @@ MenuItem* Menu::untrack() {
     return item;   // the caller releases it
 }
 
+bool Menu::isHeldByAnotherFinger(const Touch* touch) const {
+    // A press whose end never reached the menu (dropped while its listener
+    // was paused, say) holds it no longer once its touch is gone from the
+    // dispatcher, or once its id comes back with a new press.
+    return tracked_ && touch->getId() != trackedTouch_ &&
+           Director::instance().eventDispatcher().isTouchActive(trackedTouch_);
+}
+
 bool Menu::onBegan(Touch* touch) {
-    // One press at a time. A press whose end never reached the menu (dropped
-    // while its listener was paused, say) holds it no longer: the touch is
-    // gone from the dispatcher, or comes back with its id. Start afresh.
-    if (tracked_ && touch->getId() != trackedTouch_ &&
-        Director::instance().eventDispatcher().isTouchActive(trackedTouch_))
-        return false;
-    if (MenuItem* stale = untrack()) stale->release();
+    const bool heldByAnother = isHeldByAnotherFinger(touch);
+    if (!heldByAnother) {
+        if (MenuItem* stale = untrack()) stale->release();
+    }
     MenuItem* item = itemAt(touch->getLocation());
     if (!item) return false;
+    // Claimed, so that nothing drawn under the item sees the press, but the
+    // other finger's item is left to run at its lift.
+    if (heldByAnother) return true;
     item->retain();
     tracked_ = item;
     trackedTouch_ = touch->getId();

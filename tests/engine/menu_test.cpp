@@ -170,15 +170,67 @@ TEST_F(MenuTest, APressWhoseEndWasDroppedWhilePausedNoLongerHoldsTheMenu) {
     driver.touchUp(on.x, on.y, 0);   // dropped for good
     driver.step();
     menu->resumeTouchListeners();
-    driver.touchDown(on.x, on.y, 1);   // a finger of another id still holds nothing
+    driver.touchDown(on.x, on.y, 1);   // a finger of another id holds the item afresh
     driver.step();
-    // While one finger holds an item, another on it goes to the layer below.
-    driver.touchDown(on.x, on.y, 2);
-    driver.touchUp(on.x, on.y, 2);
+    EXPECT_TRUE(a->isSelected());
     driver.touchUp(on.x, on.y, 1);
     driver.step();
-    EXPECT_EQ(takeLog(), (EventLog{"layer began 2", "layer ended 2", "item a"}));
+    EXPECT_EQ(takeLog(), (EventLog{"item a"}));
     EXPECT_FALSE(a->isSelected());
+}
+
+// While finger 1 holds item a, finger 2 presses elsewhere. On an item (b,
+// or a itself) the menu claims the press, so the layer below never sees
+// it, and selects and runs nothing; finger 1's item runs at its lift.
+// Elsewhere the press goes on to the layer.
+TEST_F(MenuTest, ASecondFingerOnAnItemIsClaimedAndLeavesTheFirstFingersItem) {
+    enum class Order { SecondLiftsFirst, SecondLiftsLast, BothPressesInOneFrame };
+    struct Case {
+        const char* what;
+        Vec2 second;   // offset of finger 2's press from the centre
+        Order order;
+        EventLog expected;
+    };
+    const Case cases[] = {
+        {"on b, lifting first", {0, 100}, Order::SecondLiftsFirst, {"item a"}},
+        {"on b, lifting last", {0, 100}, Order::SecondLiftsLast, {"item a"}},
+        {"on b, pressed in the same frame", {0, 100}, Order::BothPressesInOneFrame, {"item a"}},
+        {"on a itself", {10, 0}, Order::SecondLiftsFirst, {"item a"}},
+        {"off every item", {0, 300}, Order::SecondLiftsFirst,
+         {"layer began 2", "layer moved 2", "layer ended 2", "item a"}},
+    };
+    ImageMenuItem* a = item("a", {0, 0});
+    ImageMenuItem* b = item("b", {0, 100});
+    addMenu({a, b});
+    const Vec2 first = atOffset(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec2 second = atOffset(c.second.x, c.second.y);
+        driver.touchDown(first.x, first.y, 1);
+        if (c.order != Order::BothPressesInOneFrame) driver.step();
+        driver.touchDown(second.x, second.y, 2);
+        driver.step();
+        EXPECT_TRUE(a->isSelected());
+        EXPECT_FALSE(b->isSelected());
+
+        if (c.order == Order::SecondLiftsLast) {
+            driver.touchUp(first.x, first.y, 1);
+            driver.step();
+            EXPECT_EQ(log.back(), "item a");
+            EXPECT_FALSE(a->isSelected());
+        }
+        driver.touchMove(first.x, first.y, 2);   // over a: finger 2 still holds nothing
+        driver.touchUp(first.x, first.y, 2);
+        driver.step();
+        EXPECT_FALSE(b->isSelected());
+        if (c.order != Order::SecondLiftsLast) {
+            EXPECT_TRUE(a->isSelected()) << "finger 1 still holds its item";
+            driver.touchUp(first.x, first.y, 1);
+            driver.step();
+        }
+        EXPECT_EQ(takeLog(), c.expected);
+        EXPECT_FALSE(a->isSelected());
+    }
 }
 
 TEST_F(MenuTest, AnItemCallbackMayReplaceTheScene) {

@@ -179,6 +179,75 @@ TEST_F(TouchDispatchTest, AListenerAddedToAPausedNodeStartsPaused) {
     EXPECT_EQ(takeLog(), (EventLog{"layer began 0", "layer ended 0"}));
 }
 
+// A press on an id still down means its end was lost: the old touch is
+// cancelled at its claimers, at the new press's place, before anyone may
+// claim the new press, also when a swallowing listener in front takes it.
+TEST_F(TouchDispatchTest, APressOnAnIdStillDownCancelsItsOldTouchFirst) {
+    std::vector<Vec2> cancelledAt;
+    attachRecorder(layer, "layer", log);
+    TouchListener* where = TouchListener::create();
+    where->onTouchBegan = [](Touch*, Event*) { return true; };
+    where->onTouchCancelled = [&](Touch* touch, Event*) { cancelledAt.push_back(touch->getLocationInView()); };
+    dispatcher().addListenerWithSceneGraphPriority(where, layer);
+    // In front, a swallowing claimer of the left half only, as a menu's item.
+    Node* front = child(layer);
+    attachRecorder(front, "front", log,
+                   {.swallows = true, .claimIf = [](Touch* touch) { return touch->getLocation().x < 100; }});
+
+    driver.touchDown(300, 500, 1);
+    driver.touchMove(310, 500, 1);
+    driver.touchDown(50, 400, 1);   // its end was lost; the press lands in front
+    driver.step();
+    EXPECT_EQ(takeLog(), (EventLog{"front began 1", "layer began 1", "layer moved 1", "layer cancelled 1",
+                                   "front began 1"}));
+    EXPECT_EQ(cancelledAt, (std::vector<Vec2>{{50, 400}}));
+
+    driver.touchDown(60, 400, 1);   // lost again, this time by the front claimer
+    driver.touchUp(60, 400, 1);
+    driver.step();
+    EXPECT_EQ(takeLog(), (EventLog{"front cancelled 1", "front began 1", "front ended 1"}));
+    EXPECT_EQ(cancelledAt.size(), 1u);
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+}
+
+// The cancel takes the same path as a host's: paused claimers are skipped,
+// and the claim goes with it all the same.
+TEST_F(TouchDispatchTest, TheCancelOfALostEndSkipsPausedClaimers) {
+    Node* held = child(layer);
+    attachRecorder(held, "held", log);
+    attachRecorder(layer, "layer", log, {.claims = false});
+    driver.touchDown(10, 10, 4);
+    driver.step();
+    held->pauseTouchListeners();
+    driver.touchDown(20, 20, 4);
+    driver.step();
+    held->resumeTouchListeners();
+    driver.touchMove(21, 21, 4);
+    driver.touchUp(21, 21, 4);
+    driver.step();
+    EXPECT_EQ(takeLog(), (EventLog{"held began 4", "layer began 4", "layer began 4"}));
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+}
+
+// The cancel's handlers run inside the press's dispatch: what they remove
+// is not asked about the new press.
+TEST_F(TouchDispatchTest, ACancelledClaimerMayRemoveListenersBeforeTheNewPress) {
+    Node* front = child(layer);
+    attachRecorder(front, "front", log, {.claims = false});
+    TouchListener* remover = attachRecorder(layer, "layer", log);
+    remover->onTouchCancelled = [&](Touch*, Event*) {
+        log.push_back("layer cancelled");
+        front->removeFromParent();
+        layer->removeFromParent();
+    };
+    driver.touchDown(5, 5);
+    driver.touchDown(6, 6);
+    driver.step();
+    EXPECT_EQ(takeLog(), (EventLog{"front began 0", "layer began 0", "layer cancelled"}));
+    EXPECT_EQ(dispatcher().listenerCount(), 0u);
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+}
+
 TEST_F(TouchDispatchTest, HandlersMayRemoveListenersAndNodesMidDispatch) {
     Node* back = child(layer);
     Node* front = child(layer);

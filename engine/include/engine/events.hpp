@@ -15,19 +15,17 @@ class Node;
 
 class Touch {
 public:
-    Touch(int id, Vec2 locationInView) : id_(id), location_(locationInView), previous_(locationInView) {}
+    Touch(int id, Vec2 locationInView) : id_(id), location_(locationInView) {}
     int getId() const { return id_; }
     // Design units, origin top-left, y down.
     Vec2 getLocationInView() const { return location_; }
-    Vec2 getPreviousLocationInView() const { return previous_; }
     // GL coordinates: origin bottom-left, y up.
     Vec2 getLocation() const;
-    void moveTo(Vec2 locationInView) { previous_ = location_; location_ = locationInView; }
+    void moveTo(Vec2 locationInView) { location_ = locationInView; }
 
 private:
     int id_;
     Vec2 location_;
-    Vec2 previous_;
 };
 
 class Event {};
@@ -84,7 +82,8 @@ public:
     void resumeListenersForNode(const Node* node);
 
     // Dispatches one touch event (view coordinates) to the running scene.
-    // Each touch id is dispatched on its own.
+    // Each touch id is dispatched on its own. A press on an id still down
+    // first cancels that touch, at the press's location, for its claimers.
     void dispatch(TouchPhase phase, int touchId, Vec2 locationInView);
 
     std::size_t listenerCount() const;

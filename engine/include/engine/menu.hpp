@@ -67,7 +67,9 @@ private:
 // Stands at the centre of the visible area unless placed; its items'
 // positions are offsets from that centre. Later items draw above earlier
 // ones and are hit-tested first. Its swallowing listener claims only presses
-// that begin on a visible, enabled item.
+// that begin on a visible, enabled item. One press at a time holds an item;
+// a press on an item while another finger holds one is claimed all the same
+// and does nothing.
 class Menu : public Node {
 public:
     Menu();
@@ -81,9 +83,6 @@ public:
     // The topmost visible, enabled item whose bounding box holds the point
     // (GL coordinates); null for none.
     MenuItem* itemAt(const Vec2& worldPoint) const;
-    // The item a press holds now, if any.
-    MenuItem* trackedItem() const { return tracked_; }
-    TouchListener* touchListener() const { return listener_; }
 
 private:
     bool onBegan(Touch* touch);
@@ -91,6 +90,7 @@ private:
     void onEnded(Touch* touch);
     void onCancelled(Touch* touch);
     bool isOverTracked(const Touch* touch) const;
+    bool isHeldByAnotherFinger(const Touch* touch) const;
     MenuItem* untrack();
 
     TouchListener* listener_ = nullptr;   // retained; the dispatcher holds it too
