@@ -16,9 +16,11 @@ void HeldToolScene::finishSetUp() {
 bool HeldToolScene::touchBegan(eng::Touch* touch, eng::Event*) {
     storeTouchPoint(touch);
     closePanelOnPressElsewhere();
-    // A new press with the owner's own id, or while the owner is no longer
-    // down at all, means the owner's end was lost: the tool goes home first,
-    // as a cancel would have sent it.
+    // The engine cancels a touch whose end was lost before its id presses
+    // again, but an end that came while this scene's listeners were paused
+    // (a timed treatment) reached no one: the owner is then no longer down,
+    // or presses again with its own id, and the tool goes home first, as a
+    // cancel would have sent it.
     if (ownsTool(touch) || (activeTool != 0 && !eng::Director::instance().eventDispatcher().isTouchActive(toolOwner_)))
         releaseHeldTool();
     // Another finger holds a tool. A page turn now would slide the held

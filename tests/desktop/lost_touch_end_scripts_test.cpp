@@ -15,6 +15,7 @@
 
 #include "support/design_grid.hpp"
 #include "support/json_reader.hpp"
+#include "support/run_output.hpp"
 #include "support/run_program.hpp"
 
 namespace desktop::testing {
@@ -89,17 +90,10 @@ protected:
             {"--headless", "--size", script.size(), "--script", "s.txt", "--events", "events.jsonl"});
         ASSERT_EQ(run.status, 0) << run.errors << "\n" << script.text();
         EXPECT_EQ(run.errors.find("warning"), std::string::npos) << run.errors;
-        events.clear();
-        for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));
+        events = readJsonLines("events.jsonl");
     }
 
-    static JsonValue dump(const std::string& name) { return parseJson(readFile(name)); }
-
-    static const JsonValue& nodeWithImage(const JsonValue& dump, const std::string& image) {
-        for (const JsonValue& node : dump["nodes"].array())
-            if (!node["image"].isNull() && node["image"].string() == image) return node;
-        throw std::runtime_error("no node shows " + image);
-    }
+    static JsonValue dump(const std::string& name) { return readJsonFile(name); }
 
     bool isAudio(std::size_t i, const char* call) const {
         return events[i]["type"].string() == "audio" && events[i]["call"].string() == call;

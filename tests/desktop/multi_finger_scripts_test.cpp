@@ -13,6 +13,7 @@
 
 #include "support/design_grid.hpp"
 #include "support/json_reader.hpp"
+#include "support/run_output.hpp"
 #include "support/run_program.hpp"
 
 namespace desktop::testing {
@@ -61,16 +62,10 @@ protected:
         const RunResult run = runHeadlessScript(script);
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors.find("warning"), std::string::npos) << run.errors;
-        for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));
+        events = readJsonLines("events.jsonl");
     }
 
-    static JsonValue dump(const std::string& name) { return parseJson(readFile(name)); }
-
-    static const JsonValue& nodeWithImage(const JsonValue& dump, const std::string& image) {
-        for (const JsonValue& node : dump["nodes"].array())
-            if (!node["image"].isNull() && node["image"].string() == image) return node;
-        throw std::runtime_error("no node shows " + image);
-    }
+    static JsonValue dump(const std::string& name) { return readJsonFile(name); }
 
     // Every looping effect the game started, with the frame its stop came in.
     std::vector<LoopPlay> loops() const {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 
 #include "engine/texture.hpp"
 #include "support/design_grid.hpp"
 #include "support/json_reader.hpp"
+#include "support/run_output.hpp"
 #include "support/run_program.hpp"
 
 namespace desktop::testing {
@@ -91,23 +91,16 @@ protected:
         const std::string status = readFile("status");
         run.status = std::stoi(status);
         run.errors = status.substr(status.find('\n') + 1);
-        for (const std::string& line : readLines("events.jsonl")) events.push_back(parseJson(line));
+        events = readJsonLines("events.jsonl");
     }
 
-    static JsonValue dump(const std::string& name) { return parseJson(readFile(folder + "/" + name)); }
+    static JsonValue dump(const std::string& name) { return readJsonFile(folder + "/" + name); }
 
     static std::vector<JsonValue> eventsOf(const std::string& type) {
         std::vector<JsonValue> out;
         for (const JsonValue& e : events)
             if (e["type"].string() == type) out.push_back(e);
         return out;
-    }
-
-    // The first node of the dump showing this image.
-    static std::optional<JsonValue> nodeWithImage(const JsonValue& dump, const std::string& image) {
-        for (const JsonValue& node : dump["nodes"].array())
-            if (!node["image"].isNull() && node["image"].string() == image) return node;
-        return std::nullopt;
     }
 
     static inline std::string folder;
@@ -158,14 +151,14 @@ TEST_F(WholeGameTest, DumpsShowTheScreensNodes) {
     EXPECT_EQ(home["MUSIC"].number(), 1);
     EXPECT_EQ(home["BRIDGE_HAIRBAND"].number(), 0);
 
-    const auto title = nodeWithImage(home, "mainscreen_title.png");
+    const auto title = findNodeWithImage(home, "mainscreen_title.png");
     ASSERT_TRUE(title);
     EXPECT_FLOAT_EQ((*title)["x"].number(), 232 * 0.75);
     EXPECT_FLOAT_EQ((*title)["y"].number(), 800) << "the drop-in has landed after 1.5 s";
     EXPECT_EQ((*title)["actions"].number(), 2) << "breathing and rocking go on";
     EXPECT_EQ((*title)["z"].number(), 4);
 
-    const auto play = nodeWithImage(home, "mainscreen_play_btn.png");
+    const auto play = findNodeWithImage(home, "mainscreen_play_btn.png");
     ASSERT_TRUE(play);
     EXPECT_FLOAT_EQ((*play)["x"].number(), 615 * 0.75);
     EXPECT_FLOAT_EQ((*play)["y"].number(), 288);
@@ -179,7 +172,7 @@ TEST_F(WholeGameTest, DumpsShowTheScreensNodes) {
     EXPECT_GT((*stars)["particles"].number(), 0);
 
     const JsonValue select = dump("select.json");
-    const auto hairSalon = nodeWithImage(select, "hair_salon.png");
+    const auto hairSalon = findNodeWithImage(select, "hair_salon.png");
     ASSERT_TRUE(hairSalon);
     EXPECT_FLOAT_EQ((*hairSalon)["x"].number(), 206 * 0.75);
     EXPECT_LE(std::abs((*hairSalon)["rotation"].number()), 2) << "it rocks between -2 and +2 degrees";
@@ -330,7 +323,8 @@ TEST_F(WholeGameTest, HairWashScreenshotShowsTheBackdropTheClothAndTheToolPanel)
 }
 
 TEST_F(WholeGameTest, TheFirstShampooDraggedOverTheHeadLathersItWithItsLoopingSound) {
-    const auto lather = nodeWithImage(dump("hairwash_lather.json"), "Mask_01.png");
+    const JsonValue lathered = dump("hairwash_lather.json");
+    const auto lather = findNodeWithImage(lathered, "Mask_01.png");
     ASSERT_TRUE(lather);
     EXPECT_GT((*lather)["opacity"].number(), 0) << "one step per move event over the head";
     EXPECT_LT((*lather)["opacity"].number(), 245) << "2 s of moves are not enough to finish";
