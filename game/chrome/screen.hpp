@@ -30,10 +30,9 @@ enum class Bell { AfterStars, BeforeStars, None };
 class Screen : public eng::Layer {
 public:
     // --- factories ------------------------------------------------------------
-    // The layer factory: allocates without throwing, runs the set-up (init)
-    // and hands the layer to the autorelease pool; null when either fails.
-    template <class T>
-    static T* makeLayer();
+    // The layer factory is eng::makeAutoreleased: it allocates without
+    // throwing, runs the set-up (init) and hands the layer to the autorelease
+    // pool; null when either fails.
     // The scene factory: a new scene holding one new layer of T, or null when
     // the layer cannot be made (a null scene changes nothing downstream).
     template <class T>
@@ -112,7 +111,7 @@ private:
 template <class T, class Base = Screen>
 class WithFactories : public Base {
 public:
-    static T* create() { return Screen::makeLayer<T>(); }
+    static T* create() { return eng::makeAutoreleased<T>(); }
     static eng::Scene* createScene() { return Screen::makeScene<T>(); }
 
 protected:
@@ -120,13 +119,8 @@ protected:
 };
 
 template <class T>
-T* Screen::makeLayer() {
-    return eng::makeAutoreleased<T>();
-}
-
-template <class T>
 eng::Scene* Screen::makeScene() {
-    T* layer = makeLayer<T>();
+    T* layer = eng::makeAutoreleased<T>();
     if (!layer) return nullptr;
     eng::Scene* scene = eng::Scene::create();
     scene->addChild(layer);

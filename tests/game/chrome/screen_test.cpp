@@ -236,7 +236,7 @@ TEST_F(ScreenTest, FadeToSceneFadesInHalfASecondAndANullSceneChangesNothing) {
 TEST_F(ScreenTest, AFailedBaseSetUpMakesBothFactoriesReturnNull) {
     startEngine();
     eng::failNextLayerInits(1);
-    EXPECT_EQ(Screen::makeLayer<ToolkitLayer>(), nullptr);
+    EXPECT_EQ(eng::makeAutoreleased<ToolkitLayer>(), nullptr);
     eng::failNextLayerInits(1);
     EXPECT_EQ(ToolkitLayer::createScene(), nullptr);
     EXPECT_NE(ToolkitLayer::createScene(), nullptr);
