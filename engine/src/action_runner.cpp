@@ -50,6 +50,15 @@ void ActionRunner::removeAllFor(const Node* target) {
         it->second);
 }
 
+void ActionRunner::removeByTag(const Node* target, int tag) {
+    if (state_->liveCount.count(target) == 0) return;
+    state_->entries.removeIf([this, target, tag](State::Entry& entry) {
+        if (entry.target != target || entry.action->getTag() != tag) return false;
+        state_->retire(entry);
+        return true;
+    });
+}
+
 std::size_t ActionRunner::countFor(const Node* target) const {
     auto it = state_->liveCount.find(target);
     return it == state_->liveCount.end() ? 0 : it->second;

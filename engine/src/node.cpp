@@ -193,6 +193,8 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() { Director::instance().actions().removeAllFor(this); }
 
+void Node::stopActionsByTag(int tag) { Director::instance().actions().removeByTag(this, tag); }
+
 std::size_t Node::getNumberOfRunningActions() const { return Director::instance().actions().countFor(this); }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {

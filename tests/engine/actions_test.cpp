@@ -265,6 +265,31 @@ TEST_F(ActionsTest, StopAllActionsLeavesAnUnfinishedScaleAsItWas) {
     EXPECT_EQ(node->getRotation(), 22.5f);
 }
 
+TEST_F(ActionsTest, StoppingActionsByTagStopsOnlyThatNodesTaggedOnes) {
+    constexpr int kSlide = 7;
+    auto tagged = [](Action* action) {
+        action->setTag(kSlide);
+        return action;
+    };
+    Node* node = runningNode();
+    Node* other = runningNode();
+    node->runAction(tagged(MoveTo::create(1.0f, {100, 0})));
+    node->runAction(tagged(ScaleTo::create(1.0f, 3.0f)));
+    node->runAction(RotateBy::create(1.0f, 90));
+    other->runAction(tagged(MoveTo::create(1.0f, {100, 0})));
+    advance(1, 0.25f);
+
+    node->stopActionsByTag(kSlide);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u) << "gone at once, not at the next advance";
+    advance(3, 0.25f);
+    EXPECT_EQ(node->getPosition(), Vec2(25, 0)) << "a stopped move stays where it was";
+    EXPECT_EQ(node->getScaleX(), 1.5f);
+    EXPECT_EQ(node->getRotation(), 90.0f) << "the untagged action ran to its end";
+    EXPECT_EQ(other->getPosition(), Vec2(100, 0)) << "another node's tagged action is its own";
+    node->stopActionsByTag(kSlide);   // nothing of it left: no effect
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ActionsTest, CallFunctionFiresOnceOnItsFirstAdvanceAndInTheFrameItsTurnComes) {
     Node* node = runningNode();
     std::vector<int> calls;

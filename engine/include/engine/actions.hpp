@@ -37,8 +37,17 @@ public:
     virtual Action* clone() const = 0;
     Node* target() const { return target_; }
 
+    // Names a kind of action on its node, so that those can be stopped
+    // while the node's others run on.
+    static constexpr int kNoTag = -1;
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+
 protected:
     Node* target_ = nullptr;
+
+private:
+    int tag_ = kNoTag;
 };
 
 // A finite action of fixed duration, interpolated by update(t) with t in [0, 1].
@@ -260,6 +269,8 @@ public:
     void add(Action* action, Node* target);
     // Safe at any time, also from inside an action's advance.
     void removeAllFor(const Node* target);
+    // The same for the target's actions that carry `tag`.
+    void removeByTag(const Node* target, int tag);
     std::size_t countFor(const Node* target) const;
     // Advances the entries present when it begins; finished and removed
     // ones are released after the pass.

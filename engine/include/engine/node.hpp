@@ -98,6 +98,8 @@ public:
     // --- actions -------------------------------------------------------------
     Action* runAction(Action* action);
     void stopAllActions();
+    // Stops the actions that carry `tag`; the others run on.
+    void stopActionsByTag(int tag);
     std::size_t getNumberOfRunningActions() const;
 
     // --- one-shot callbacks -------------------------------------------------------

@@ -101,9 +101,6 @@ enum TransitionRow {
     kReturnPhase1, kReturnPhase2, kReturnPhase3, kReturnPhase3_1, kReturnPhase4, kReturnPhase5,
 };
 
-void slide(ToolMoves& moves, eng::Node* node, eng::Vec2 target) {
-    moves.run(node, eng::MoveTo::create(kTurnSeconds, target));
-}
 
 }  // namespace
 
@@ -134,9 +131,10 @@ void SpaScene::runTransition(int row) {
 
     for (const PageTool& tool : kPageTools) {
         if (tool.page == turn.fromPage)
-            slide(toolMoves, tool.tool.of(*this), (forward ? tool.leftPark : tool.rightPark).on(*this));
+            runToolMove(tool.tool.of(*this),
+                        eng::MoveTo::create(kTurnSeconds, (forward ? tool.leftPark : tool.rightPark).on(*this)));
         else if (tool.page == turn.toPage)
-            slide(toolMoves, tool.tool.of(*this), tool.slotSpot.on(*this));
+            runToolMove(tool.tool.of(*this), eng::MoveTo::create(kTurnSeconds, tool.slotSpot.on(*this)));
     }
 
     // A page that comes back starts again from a transparent mask.

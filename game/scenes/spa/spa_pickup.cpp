@@ -1,5 +1,6 @@
 // Picking a spa tool up from the page shown: one test per tool, in the
 // order of the SpaTool table, each only on its own page.
+#include "engine/actions.hpp"
 #include "engine/sprite.hpp"
 #include "scenes/spa/spa_node_slots.hpp"
 #include "scenes/spa/spa_tools.hpp"
@@ -31,6 +32,9 @@ constexpr int kHeld = 500;
 constexpr int kShowerHeadHeld = 600;
 constexpr int kSprayHeld = 550;
 constexpr const char* kTowelSound = "towel touch.mp3";
+
+// Marks the moves a tool makes on its own (a page slide, a release's ease).
+constexpr int kToolMoveTag = 1;
 
 constexpr PickUpRow shower(int code, int page, spa::NodeSlot panelShower, spa::NodeSlot spray) {
     constexpr spa::NodeSlot head = slot<&SpaScene::showerHead>;
@@ -75,6 +79,13 @@ constexpr PickUpRow kPickUps[] = {
 
 }  // namespace
 
+void SpaScene::runToolMove(eng::Node* tool, eng::Action* move) {
+    move->setTag(kToolMoveTag);
+    tool->runAction(move);
+}
+
+void SpaScene::stopToolMoves(eng::Node* tool) { tool->stopActionsByTag(kToolMoveTag); }
+
 void SpaScene::pickUpTools() {
     for (const PickUpRow& row : kPickUps) {
         if (row.page != toolPage()) continue;
@@ -82,7 +93,7 @@ void SpaScene::pickUpTools() {
         eng::Node* carried = row.carried.of(*this);
         // Its page slide or the ease of its last release would pull it out
         // from under the finger; whatever else it runs plays on.
-        toolMoves.stopFor(carried);
+        stopToolMoves(carried);
         for (const Raise& raise : row.raises)
             if (raise.node) reorderChild(raise.node.of(*this), raise.z);
         if (row.carriedToFinger) carried->setPosition(touchPoint);

@@ -85,10 +85,10 @@ void SpaScene::releaseHeldTool() {
         switch (row.motion) {
             case Motion::SetAt: tool->setPosition(spot); break;
             case Motion::EaseTo:
-                toolMoves.run(tool, eng::EaseSineIn::create(eng::MoveTo::create(kEaseSeconds, spot)));
+                runToolMove(tool, eng::EaseSineIn::create(eng::MoveTo::create(kEaseSeconds, spot)));
                 break;
             case Motion::FallTo:
-                toolMoves.run(
+                runToolMove(
                     tool, eng::EaseSineIn::create(eng::MoveTo::create(kEaseSeconds, {tool->getPositionX(), spot.y})));
                 break;
             case Motion::None: break;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "chrome/held_tool_scene.hpp"
-#include "chrome/tool_moves.hpp"
 
 namespace eng {
 class Animate;
@@ -167,8 +166,10 @@ private:
     void endWatch();
     void parkEyeItems(eng::Sprite* const (&items)[3]);
 
-    // The page slides and the eases of releases: a pick-up ends those of its tool.
-    ToolMoves toolMoves;
+    // A page slide or the ease of a release, the moves a tool makes on its
+    // own: a pick-up stops those of its tool, and only those.
+    static void runToolMove(eng::Node* tool, eng::Action* move);
+    static void stopToolMoves(eng::Node* tool);
 };
 
 }  // namespace game
