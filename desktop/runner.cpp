@@ -331,9 +331,7 @@ void Host::drawLastFrame() {
     eng::Director& director = eng::Director::instance();
     if (director.frameCount() == framesDrawn_) return;
     framesDrawn_ = director.frameCount();
-    renderer_->beginFrame(director.visibleSize());
-    if (eng::Scene* scene = director.runningScene()) scene->visit(*renderer_, eng::AffineTransform::identity());
-    renderer_->endFrame();
+    director.drawTo(*renderer_);
 }
 
 bool Host::screenshot(const std::string& file, std::string& error) {

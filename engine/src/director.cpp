@@ -195,10 +195,13 @@ void Director::dispatchQueuedTouches() {
 }
 
 void Director::draw() {
-    if (!renderer_) return;
-    renderer_->beginFrame(visibleSize());
-    if (running_) running_->visit(*renderer_, AffineTransform::identity());
-    renderer_->endFrame();
+    if (renderer_) drawTo(*renderer_);
+}
+
+void Director::drawTo(Renderer& renderer) {
+    renderer.beginFrame(visibleSize());
+    if (running_) running_->visit(renderer, AffineTransform::identity());
+    renderer.endFrame();
 }
 
 // --- frame updates ---------------------------------------------------------------

@@ -115,6 +115,9 @@ public:
 
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }   // not owned; null draws nothing
     Renderer* renderer() const { return renderer_; }
+    // Draws the running scene once, as a frame does, for a host that draws
+    // only when someone will see it (and so sets no renderer).
+    void drawTo(Renderer& renderer);
     // Called for every scene that becomes the running scene (tools record
     // it); for a fade, when the fade ends and its new scene takes over.
     void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
